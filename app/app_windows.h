@@ -1,0 +1,63 @@
+#pragma once
+// Every window of the program, created once in a fixed order (the main
+// window first) and alive until the program ends.
+#include <memory>
+
+#include "app/form1.h"
+#include "app/form11.h"
+#include "app/form18.h"
+#include "config/form2.h"
+#include "config/form26.h"
+#include "config/form5.h"
+#include "document/form16.h"
+#include "editor/form3.h"
+#include "editor/form4.h"
+#include "platform/form.h"
+
+namespace quorvel {
+
+// A window whose behaviour the program does not have yet: it exists, so the
+// order of creation and the names hold, and shows nothing of its own.
+class PlainForm : public Form {
+  public:
+    PlainForm(Services& services, std::string name) : Form(services, std::move(name)) {
+        Border = BorderStyle::Dialog;
+        Position = FormPosition::ScreenCenter;
+    }
+};
+
+class AppWindows {
+  public:
+    explicit AppWindows(Services& services);
+    AppWindows(const AppWindows&) = delete;
+
+    TForm1 Form1;
+    TForm2 Form2;
+    TForm3 Form3;
+    TForm4 Form4;
+    PlainForm Form7;
+    PlainForm Form9;
+    PlainForm Form10;
+    TForm11 Form11;
+    PlainForm Form13;
+    PlainForm Form14;
+    PlainForm Form15;
+    TForm16 Form16;
+    TForm5 Form5;
+    PlainForm Form6;
+    PlainForm Form17;
+    TForm18 Form18;
+    PlainForm Form19;
+    PlainForm Form20;
+    PlainForm Form22;
+    PlainForm Form23;
+    PlainForm Form24;
+    TForm26 Form26;
+    PlainForm Form27;
+    PlainForm Form28;
+    PlainForm Form29;
+    PlainForm Form30;
+    PlainForm Form31;
+};
+
+} // namespace quorvel

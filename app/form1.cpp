@@ -1,0 +1,250 @@
+#include "app/form1.h"
+
+#include <algorithm>
+
+#include "app/app_windows.h"
+#include "app/tool_glyphs.h"
+
+namespace quorvel {
+TForm1::TForm1(Services& services) : Form(services, "TForm1") {
+    Caption = "QUORVEL 1.18-";
+    ClientWidth = 1016;
+    ClientHeight = 677;
+    State = WindowState::Maximized;
+    MainMenu = &MainMenu1;
+    BuildPalette();
+    BuildMenus();
+
+    Label2.SetBounds(632, 2, 300, 16);
+    Label3.SetBounds(600, 2, 30, 16);
+    Memo1.ColorValue = clLime;
+    Memo1.ParentColor = false;
+    Memo8.ColorValue = clAqua;
+    Memo8.ParentColor = false;
+    for (Memo* view : {&Memo1, &Memo8}) {
+        view->Font.Name = "Courier";
+        view->Font.Height = 16;
+        view->Font.Bold = true;
+        view->ReadOnly = true;
+    }
+    for (Image* hidden : {&Image37, &Image38, &Image5, &Image29, &Image39})
+        hidden->Visible = false;
+    Image5.Canvas.SetSize(49, 49);
+    Image1.Popup = &PopupMenu1;
+    Image22.Popup = &PopupMenu1;
+
+    const char* filter = "Fichier *.gro|*.gro|Tous les fichiers|*.*";
+    OpenDialog1.Filter = filter;
+    SaveDialog1.Filter = filter;
+    PrintDialog1.AllowPageNumbers = true;
+    PrintDialog1.Copies = 1;
+    Timer1.Interval = 200;
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.Interval = 70;
+    Timer2.Enabled = false;
+
+    FormCreate();
+}
+
+void TForm1::BuildPalette() {
+    Panel1.Height = 65;
+    struct Bar {
+        Control* control;
+        int x;
+        const char* hint;
+    };
+    const Bar bar[] = {{&BitBtn2, 5, "NOUVEAU"},      {&BitBtn3, 40, "OUVRIR"},
+                       {&BitBtn5, 75, "ENREGISTRER"}, {&BitBtn4, 110, "IMPRIMER"},
+                       {&SpeedButton6, 152, "COMPILER"},
+                       {&BitBtn1, 192, "TRANSFERT VERS CODE-VISION"},
+                       {&BitBtn6, 192, "COMPILATION CC5X et TRANSFERT"}};
+    for (const Bar& b : bar)
+        b.control->SetBounds(b.x, 21, 35, 35);
+    BitBtn5.Enabled = false;
+    BitBtn4.Enabled = false;
+    BitBtn7.SetBounds(904, 21, 41, 35);
+    BitBtn7.Caption = "Step";
+    BitBtn7.Visible = false;
+
+    struct ToolSpec {
+        SpeedButton* button;
+        int x;
+        const char* hint;
+        int group;
+    };
+    const ToolSpec tools[] = {
+        {&SpeedButton1, 240, "ETAPE INITIALE", 1},
+        {&SpeedButton2, 275, "ETAPE", 1},
+        {&SpeedButton3, 310, "TRANSITION", 1},
+        {&SpeedButton5, 345, "", 1},
+        {&SpeedButton8, 380, "", 1},
+        {&SpeedButton9, 415, "", 1},
+        {&SpeedButton11, 450, "", 1},
+        {&SpeedButton10, 485, "", 1},
+        {&SpeedButton12, 520, "", 1},
+        {&SpeedButton7, 555, "", 1},
+        {&SpeedButton29, 590, "", 1},
+        {&SpeedButton30, 625, "", 1},
+        {&SpeedButton31, 660, "", 1},
+        {&SpeedButton32, 695, "", 1},
+        {&SpeedButton33, 730, "", 1},
+        {&SpeedButton34, 765, "", 1},
+        {&SpeedButton14, 808, "SELECTION", 1},
+        {&SpeedButton13, 849, "GOMME", 1},
+        {&SpeedButton4, 240, "DEBUT", 2},
+        {&SpeedButton15, 275, "FIN", 2},
+        {&SpeedButton16, 310, "STRUCTURE CONDITIONNELLE", 2},
+        {&SpeedButton22, 345, "STRUCTURE ITERATIVE", 2},
+        {&SpeedButton36, 380, "STRUCTURE REPETITIVE", 2},
+        {&SpeedButton18, 415, "TRAITEMENT INTERNE", 2},
+        {&SpeedButton17, 450, "LECTURE/ECRITURE", 2},
+        {&SpeedButton21, 485, "PROCEDURE", 2},
+        {&SpeedButton19, 520, "", 2},
+        {&SpeedButton23, 555, "", 2},
+        {&SpeedButton24, 590, "", 2},
+        {&SpeedButton25, 625, "", 2},
+        {&SpeedButton27, 660, "", 2},
+        {&SpeedButton26, 695, "", 2},
+        {&SpeedButton35, 730, "TEXTE", 2},
+        {&SpeedButton28, 808, "SELECTION", 2},
+        {&SpeedButton20, 849, "GOMME", 2},
+    };
+    for (const ToolSpec& t : tools) {
+        SpeedButton& b = *t.button;
+        b.SetBounds(t.x, 21, 35, 35);
+        b.Hint = t.hint;
+        b.GroupIndex = t.group;
+        b.Visible = false;
+        DrawToolGlyph(b.Name(), b.Glyph);
+    }
+    SpeedButton35.Caption = "A";
+    SpeedButton14.Visible = true;
+    SpeedButton14.SetDown(true);
+    SpeedButton14.Enabled = false;
+    SpeedButton13.Visible = true;
+    SpeedButton13.Enabled = false;
+    SpeedButton28.Visible = true;
+    SpeedButton28.SetDown(true);
+    SpeedButton20.Visible = true;
+    SpeedButton37.SetBounds(888, 16, 41, 17);
+    SpeedButton38.SetBounds(888, 40, 41, 17);
+    SpeedButton37.GroupIndex = 2;
+    SpeedButton38.GroupIndex = 2;
+    SpeedButton37.Visible = false;
+    SpeedButton38.Visible = false;
+    for (Control* b : {static_cast<Control*>(&BitBtn2), static_cast<Control*>(&BitBtn3),
+                       static_cast<Control*>(&BitBtn5), static_cast<Control*>(&BitBtn4),
+                       static_cast<Control*>(&BitBtn1), static_cast<Control*>(&BitBtn6)})
+        DrawToolGlyph(b->Name(), static_cast<Button*>(b)->Glyph);
+    DrawToolGlyph(SpeedButton6.Name(), SpeedButton6.Glyph);
+
+    Label1.Caption = "d\xe9" "but   fin       if   while    for  calcul action  SP"
+                     "                                                       texte";
+    Label1.SetBounds(240, 2, 560, 16);
+    Label1.Visible = false;
+
+    BitBtn2.OnClick = [this] { Nouveau1Click(); };
+    BitBtn3.OnClick = [this] { Ouvrir1Click(); };
+    BitBtn5.OnClick = [this] { Enregistrer1Click(); };
+}
+
+void TForm1::BuildMenus() {
+    Enregistrer1.ShortCut = "Ctrl+S";
+    ImprimerSchmatisation1.ShortCut = "Ctrl+P";
+    Annuler1.ShortCut = "Ctrl+Z";
+    Couper1.ShortCut = "Ctrl+X";
+    Copier1.ShortCut = "Ctrl+C";
+    Coller1.ShortCut = "Ctrl+V";
+    Supprimer1.ShortCut = "Del";
+    Compiler1.ShortCut = "Ctrl+F9";
+    ransfertversCODEVISION1.ShortCut = "Ctrl+F10";
+    ransfert1.ShortCut = "Ctrl+F10";
+
+    for (MenuItem* item : {&Enregistrer1, &Enregistrersous1, &ImprimerSchmatisation1, &Fermer1,
+                           &Annuler1, &Couper1, &Copier1, &Coller1, &Supprimer1, &Copiespciale1,
+                           &ConfigurationES1, &ConfigurationES2, &Run1, &Stop1,
+                           &DconnectionavecleC1, &VisualisationES1, &Chronogramme1})
+        item->Enabled = false;
+    Chronogramme1.Visible = false;
+    BREVANUSB1.Visible = false;
+    AUTRECARTE1.Checked = true;
+    Modecontinu1.Checked = true;
+    for (MenuItem* item : {&Couper2, &Copier2, &Coller2, &Copiervers1, &Supprimer3, &Lien1})
+        item->Enabled = false;
+
+    Nouveau1.OnClick = [this] { Nouveau1Click(); };
+    Ouvrir1.OnClick = [this] { Ouvrir1Click(); };
+    Enregistrer1.OnClick = [this] { Enregistrer1Click(); };
+    Enregistrersous1.OnClick = [this] { Enregistrersous1Click(); };
+    Fermer1.OnClick = [this] { Fermer1Click(); };
+    Quitter1.OnClick = [this] { Quitter1Click(); };
+    Fichier1.OnClick = [this] { Fichier1Click(); };
+    FichierN1.OnClick = [this] { FichierN1Click(); };
+    FichierN21.OnClick = [this] { FichierN21Click(); };
+    FichierN31.OnClick = [this] { FichierN31Click(); };
+    FichierN41.OnClick = [this] { FichierN41Click(); };
+}
+
+void TForm1::FormCreate() {
+    const ScreenSize& screen = services().screen;
+    SetBounds(0, 0, screen.Width, screen.Height);
+    ProjectFileName.clear();
+    ModifiedFlag = 0;
+    ProjectKind = 0;
+    HoverCol = CursorMarkCol = 9;
+    HoverRow = CursorMarkRow = 21;
+    NextStepNumber = 0;
+    MouseHeld = 0;
+    ClipboardSourcePage = 0;
+    // The cell sizes are 8-bit values; a screen wider than 2594 pixels gets
+    // the largest cells that fit.
+    int usable = screen.Width - 35;
+    GrafcetCellSize = static_cast<std::uint8_t>(std::clamp(usable / 20, 1, 255));
+    FlowCellWidth = static_cast<std::uint8_t>(std::clamp(usable / 10, 1, 255));
+    FlowCellHeight = static_cast<std::uint8_t>((FlowCellWidth * 3) / 4);
+
+    const int W = screen.Width, H = screen.Height, G = GrafcetCellSize, F = FlowCellWidth;
+    TabControl1.SetBounds(5, 0, W - 10, H - 70);
+    Panel1.SetBounds(6, 25, W - 20, 65);
+    Memo1.SetBounds(6, 91, W - 30, H - 166);
+    Memo8.SetBounds(6, 91, W - 30, H - 166);
+    ScrollBox1.SetBounds(6, 96, 20 * G + 20, H - 166);
+    Image1.SetBounds(0, 0, 20 * G, 40 * G);
+    Image1.Canvas.SetSize(20 * G, 40 * G);
+    Image37.SetBounds(0, 0, 20 * G, 40 * G);
+    Image37.Canvas.SetSize(20 * G, 40 * G);
+    Image5.SetBounds(0, 0, G, G);
+    ScrollBox2.SetBounds(6, 96, 10 * F + 20, H - 166);
+    Image22.SetBounds(0, 0, 10 * F, 40 * FlowCellHeight);
+    for (Control* view : {static_cast<Control*>(&Memo1), static_cast<Control*>(&Memo8),
+                          static_cast<Control*>(&ScrollBox1), static_cast<Control*>(&Image1),
+                          static_cast<Control*>(&ScrollBox2), static_cast<Control*>(&Image22)})
+        view->Visible = false;
+
+    CodeText.Clear();
+    AlgorithmText.Clear();
+    ProjectDocument.Clear();
+    SpeedButton6.Enabled = false;
+    SpeedButton13.Enabled = false;
+    SpeedButton14.Enabled = false;
+
+    std::string exe = services().app.ExeName;
+    auto slash = exe.find_last_of('/');
+    ProgramFolder = slash == std::string::npos ? "./" : exe.substr(0, slash + 1);
+}
+
+void TForm1::FormResize() {
+    ScrollBox1.Width = Width - 32;
+    ScrollBox1.Height = Height - 150;
+    ScrollBox2.Width = Width - 32;
+    ScrollBox2.Height = Height - 150;
+}
+
+void TForm1::UpdateCaption() { Caption = CaptionPrefix + ProjectFileName; }
+
+TextFileAccess TForm1::FileAccess() const {
+    return {services().files, services().dialogs,
+            Texts.Applied() ? Texts.Current() : Language::French};
+}
+
+} // namespace quorvel

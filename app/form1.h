@@ -1,0 +1,294 @@
+#pragma once
+// The main window: the shell of the program. It owns the project document
+// and the other hidden text buffers, the state that every part of the
+// program shares, the menus, the tool palette, the page tabs and the timers.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/language_table.h"
+#include "document/text_files.h"
+#include "platform/form.h"
+
+namespace quorvel {
+
+class AppWindows;
+class TForm2;
+
+class TForm1 : public Form {
+  public:
+    explicit TForm1(Services& services);
+    // Called once every window exists.
+    void Link(AppWindows& windows) { windows_ = &windows; }
+    AppWindows& Windows() const { return *windows_; }
+
+    // ---- state shared by the whole program ----
+    std::string ChipFamily = "AT";      // "AT" or "PI"
+    std::string WorkingMode = "Normal"; // "Normal" or "VESTRA"
+    std::string ProjectFileName;
+    std::uint8_t ModifiedFlag = 0;
+    std::uint8_t ProjectKind = 0; // 0 none, 1 Grafcet, 2 flowchart
+    std::uint8_t HoverCol = 9, HoverRow = 21;
+    std::uint8_t CursorMarkCol = 9, CursorMarkRow = 21;
+    std::uint8_t NextStepNumber = 0;
+    std::uint8_t MouseHeld = 0;
+    std::uint8_t ClipboardSourcePage = 0;
+    std::uint8_t CurrentFlowPage = 0;
+    std::uint8_t GrafcetCellSize = 0;
+    std::uint8_t FlowCellWidth = 0;
+    std::uint8_t FlowCellHeight = 0;
+    std::string ProgramFolder; // ends with the path separator
+    std::int32_t UndoCounter = 0;
+    std::string CaptionPrefix;
+    LanguageTable Texts; // the LanguageTable
+    std::array<std::uint8_t, 97> StepColumn{}, StepRow{}; // steps 1 to 96
+    std::uint8_t HighlightCol = 0, HighlightRow = 0, LastHighlightCol = 0, LastHighlightRow = 0;
+
+    // ---- page tabs, palette and tool bar ----
+    TabControl& TabControl1 = Add<TabControl>("TabControl1", this);
+    TabControl& PageTabs = TabControl1;
+    Panel& Panel1 = Add<Panel>("Panel1", &TabControl1);
+    Label& Label1 = Add<Label>("Label1", &Panel1);
+    Label& Label2 = Add<Label>("Label2", &TabControl1);
+    Label& Label3 = Add<Label>("Label3", &TabControl1);
+
+    Button& BitBtn2 = Add<Button>("BitBtn2", &Panel1);
+    Button& BitBtn3 = Add<Button>("BitBtn3", &Panel1);
+    Button& BitBtn5 = Add<Button>("BitBtn5", &Panel1);
+    Button& BitBtn4 = Add<Button>("BitBtn4", &Panel1);
+    SpeedButton& SpeedButton6 = Add<SpeedButton>("SpeedButton6", &Panel1);
+    Button& BitBtn1 = Add<Button>("BitBtn1", &Panel1);
+    Button& BitBtn6 = Add<Button>("BitBtn6", &Panel1);
+    Button& BitBtn7 = Add<Button>("BitBtn7", &Panel1);
+
+    // Grafcet tools.
+    SpeedButton& SpeedButton1 = Add<SpeedButton>("SpeedButton1", &Panel1);
+    SpeedButton& SpeedButton2 = Add<SpeedButton>("SpeedButton2", &Panel1);
+    SpeedButton& SpeedButton3 = Add<SpeedButton>("SpeedButton3", &Panel1);
+    SpeedButton& SpeedButton5 = Add<SpeedButton>("SpeedButton5", &Panel1);
+    SpeedButton& SpeedButton8 = Add<SpeedButton>("SpeedButton8", &Panel1);
+    SpeedButton& SpeedButton9 = Add<SpeedButton>("SpeedButton9", &Panel1);
+    SpeedButton& SpeedButton11 = Add<SpeedButton>("SpeedButton11", &Panel1);
+    SpeedButton& SpeedButton10 = Add<SpeedButton>("SpeedButton10", &Panel1);
+    SpeedButton& SpeedButton12 = Add<SpeedButton>("SpeedButton12", &Panel1);
+    SpeedButton& SpeedButton7 = Add<SpeedButton>("SpeedButton7", &Panel1);
+    SpeedButton& SpeedButton29 = Add<SpeedButton>("SpeedButton29", &Panel1);
+    SpeedButton& SpeedButton30 = Add<SpeedButton>("SpeedButton30", &Panel1);
+    SpeedButton& SpeedButton31 = Add<SpeedButton>("SpeedButton31", &Panel1);
+    SpeedButton& SpeedButton32 = Add<SpeedButton>("SpeedButton32", &Panel1);
+    SpeedButton& SpeedButton33 = Add<SpeedButton>("SpeedButton33", &Panel1);
+    SpeedButton& SpeedButton34 = Add<SpeedButton>("SpeedButton34", &Panel1);
+    SpeedButton& SpeedButton14 = Add<SpeedButton>("SpeedButton14", &Panel1);
+    SpeedButton& SpeedButton13 = Add<SpeedButton>("SpeedButton13", &Panel1);
+    // Flowchart tools (above the Grafcet ones where they share a place).
+    SpeedButton& SpeedButton4 = Add<SpeedButton>("SpeedButton4", &Panel1);
+    SpeedButton& SpeedButton15 = Add<SpeedButton>("SpeedButton15", &Panel1);
+    SpeedButton& SpeedButton16 = Add<SpeedButton>("SpeedButton16", &Panel1);
+    SpeedButton& SpeedButton22 = Add<SpeedButton>("SpeedButton22", &Panel1);
+    SpeedButton& SpeedButton36 = Add<SpeedButton>("SpeedButton36", &Panel1);
+    SpeedButton& SpeedButton18 = Add<SpeedButton>("SpeedButton18", &Panel1);
+    SpeedButton& SpeedButton17 = Add<SpeedButton>("SpeedButton17", &Panel1);
+    SpeedButton& SpeedButton21 = Add<SpeedButton>("SpeedButton21", &Panel1);
+    SpeedButton& SpeedButton19 = Add<SpeedButton>("SpeedButton19", &Panel1);
+    SpeedButton& SpeedButton23 = Add<SpeedButton>("SpeedButton23", &Panel1);
+    SpeedButton& SpeedButton24 = Add<SpeedButton>("SpeedButton24", &Panel1);
+    SpeedButton& SpeedButton25 = Add<SpeedButton>("SpeedButton25", &Panel1);
+    SpeedButton& SpeedButton27 = Add<SpeedButton>("SpeedButton27", &Panel1);
+    SpeedButton& SpeedButton26 = Add<SpeedButton>("SpeedButton26", &Panel1);
+    SpeedButton& SpeedButton35 = Add<SpeedButton>("SpeedButton35", &Panel1);
+    SpeedButton& SpeedButton28 = Add<SpeedButton>("SpeedButton28", &Panel1);
+    SpeedButton& SpeedButton20 = Add<SpeedButton>("SpeedButton20", &Panel1);
+    SpeedButton& SpeedButton37 = Add<SpeedButton>("SpeedButton37", &Panel1);
+    SpeedButton& SpeedButton38 = Add<SpeedButton>("SpeedButton38", &Panel1);
+
+    // ---- pages and text views ----
+    Memo& Memo1 = Add<Memo>("Memo1", &TabControl1);
+    LineBuffer& CodeText = Memo1.Lines;
+    Memo& Memo8 = Add<Memo>("Memo8", &TabControl1);
+    LineBuffer& AlgorithmText = Memo8.Lines;
+    ScrollBox& ScrollBox1 = Add<ScrollBox>("ScrollBox1", &TabControl1);
+    Image& Image1 = Add<Image>("Image1", &ScrollBox1);
+    ScrollBox& ScrollBox2 = Add<ScrollBox>("ScrollBox2", &TabControl1);
+    Image& Image22 = Add<Image>("Image22", &ScrollBox2);
+    Image& Image37 = Add<Image>("Image37", this);
+    Image& Image38 = Add<Image>("Image38", this);
+    Image& Image5 = Add<Image>("Image5", this);
+    Image& Image29 = Add<Image>("Image29", this);
+    Image& Image39 = Add<Image>("Image39", this);
+
+    // ---- hidden text buffers ----
+    Memo& Memo2 = Add<Memo>("Memo2", this, ControlKind::LineStore);
+    LineBuffer& ProjectDocument = Memo2.Lines;
+    Memo& Memo14 = Add<Memo>("Memo14", this, ControlKind::LineStore);
+    LineBuffer& TraceCodeText = Memo14.Lines;
+    Memo& Memo9 = Add<Memo>("Memo9", this, ControlKind::LineStore);
+    LineBuffer& ClipboardSnapshot = Memo9.Lines;
+    Memo& Memo11 = Add<Memo>("Memo11", this, ControlKind::LineStore);
+    LineBuffer& RecentFileList = Memo11.Lines;
+    Memo& Memo3 = Add<Memo>("Memo3", this, ControlKind::LineStore);
+    LineBuffer& StepLineScratch = Memo3.Lines;
+    Memo& Memo4 = Add<Memo>("Memo4", this, ControlKind::LineStore);
+    LineBuffer& ActionNameScratch = Memo4.Lines;
+
+    // ---- non-visual components ----
+    FileDialog& OpenDialog1 = Add<FileDialog>("OpenDialog1", this, false);
+    FileDialog& SaveDialog1 = Add<FileDialog>("SaveDialog1", this, true);
+    PrintDialog& PrintDialog1 = Add<PrintDialog>("PrintDialog1", this);
+    Timer& Timer1 = Add<Timer>("Timer1", this);
+    Timer& Timer2 = Add<Timer>("Timer2", this);
+
+    // ---- main menu ----
+    MenuItem& MainMenu1 = AddMenu("MainMenu1", "", nullptr);
+    MenuItem& Fichier1 = AddMenu("Fichier1", "Fichier", &MainMenu1);
+    MenuItem& Nouveau1 = AddMenu("Nouveau1", "Nouveau", &Fichier1);
+    MenuItem& Ouvrir1 = AddMenu("Ouvrir1", "Ouvrir", &Fichier1);
+    MenuItem& N1 = AddMenu("N1", "-", &Fichier1);
+    MenuItem& Enregistrer1 = AddMenu("Enregistrer1", "Enregistrer", &Fichier1);
+    MenuItem& Enregistrersous1 = AddMenu("Enregistrersous1", "Enregistrer sous", &Fichier1);
+    MenuItem& N2 = AddMenu("N2", "-", &Fichier1);
+    MenuItem& ImprimerSchmatisation1 = AddMenu("ImprimerSchmatisation1", "Imprimer", &Fichier1);
+    MenuItem& N3 = AddMenu("N3", "-", &Fichier1);
+    MenuItem& Fermer1 = AddMenu("Fermer1", "Fermer", &Fichier1);
+    MenuItem& N11 = AddMenu("N11", "-", &Fichier1);
+    MenuItem& FichierN1 = AddMenu("FichierN1", "", &Fichier1);
+    MenuItem& FichierN21 = AddMenu("FichierN21", "", &Fichier1);
+    MenuItem& FichierN31 = AddMenu("FichierN31", "", &Fichier1);
+    MenuItem& FichierN41 = AddMenu("FichierN41", "", &Fichier1);
+    MenuItem& N9 = AddMenu("N9", "-", &Fichier1);
+    MenuItem& Quitter1 = AddMenu("Quitter1", "Quitter", &Fichier1);
+
+    MenuItem& Edition1 = AddMenu("Edition1", "Edition", &MainMenu1);
+    MenuItem& Annuler1 = AddMenu("Annuler1", "Annuler", &Edition1);
+    MenuItem& N6 = AddMenu("N6", "-", &Edition1);
+    MenuItem& Couper1 = AddMenu("Couper1", "Couper", &Edition1);
+    MenuItem& Copier1 = AddMenu("Copier1", "Copier", &Edition1);
+    MenuItem& Coller1 = AddMenu("Coller1", "Coller", &Edition1);
+    MenuItem& Supprimer1 = AddMenu("Supprimer1", "Supprimer", &Edition1);
+    MenuItem& N8 = AddMenu("N8", "-", &Edition1);
+    MenuItem& Copiespciale1 = AddMenu("Copiespciale1", "Copier vers...", &Edition1);
+
+    MenuItem& Config1 = AddMenu("Config1", "Projet", &MainMenu1);
+    MenuItem& Compiler1 = AddMenu("Compiler1", "Compiler", &Config1);
+    MenuItem& ransfertversCODEVISION1 =
+        AddMenu("ransfertversCODEVISION1", "Transfert vers CODE-VISION", &Config1);
+    MenuItem& ransfert1 = AddMenu("ransfert1", "Transfert", &Config1);
+    MenuItem& N13 = AddMenu("N13", "-", &Config1);
+    MenuItem& ConfigurationES1 = AddMenu("ConfigurationES1", "E/S Grafcet", &Config1);
+    MenuItem& ConfigurationES2 = AddMenu("ConfigurationES2", "E/S Algorigramme", &Config1);
+    MenuItem& N7 = AddMenu("N7", "-", &Config1);
+    MenuItem& Rpertoire1 = AddMenu("Rpertoire1", "R\xe9pertoire", &Config1);
+    MenuItem& Configuration1 = AddMenu("Configuration1", "Configuration", &Config1);
+    MenuItem& N17 = AddMenu("N17", "-", &Config1);
+    MenuItem& BREVANLPT1 =
+        AddMenu("BREVANLPT1", "BREVAN LPT ou Carte compatible IC-PROG", &Config1);
+    MenuItem& BREVANUSB1 = AddMenu("BREVANUSB1", "BREVAN USB", &Config1);
+    MenuItem& BREVANWIFI1 = AddMenu("BREVANWIFI1", "BREVAN WIFI", &Config1);
+    MenuItem& AUTRECARTE1 = AddMenu("AUTRECARTE1", "AUTRE CARTE non compatible IC-PROG", &Config1);
+
+    MenuItem& Miseaupoint1 = AddMenu("Miseaupoint1", "Mise au point", &MainMenu1);
+    MenuItem& Run1 = AddMenu("Run1", "Run", &Miseaupoint1);
+    MenuItem& Stop1 = AddMenu("Stop1", "Stop", &Miseaupoint1);
+    MenuItem& Reset1 = AddMenu("Reset1", "Reset", &Miseaupoint1);
+    MenuItem& Connection1 = AddMenu("Connection1", "Connexion avec le \xb5" "C", &Miseaupoint1);
+    MenuItem& DconnectionavecleC1 =
+        AddMenu("DconnectionavecleC1", "D\xe9" "connexion avec le \xb5" "C", &Miseaupoint1);
+    MenuItem& N14 = AddMenu("N14", "-", &Miseaupoint1);
+    MenuItem& VisualisationES1 =
+        AddMenu("VisualisationES1", "Visualisation E/S + Variables", &Miseaupoint1);
+    MenuItem& Chronogramme1 = AddMenu("Chronogramme1", "Chronogramme", &Miseaupoint1);
+    MenuItem& N16 = AddMenu("N16", "-", &Miseaupoint1);
+    MenuItem& Modecontinu1 = AddMenu("Modecontinu1", "Mode continu", &Miseaupoint1);
+    MenuItem& ModePasPas1 = AddMenu("ModePasPas1", "Mode Pas \xe0 Pas", &Miseaupoint1);
+
+    MenuItem& Aide1 = AddMenu("Aide1", "Aide", &MainMenu1);
+    MenuItem& Aide2 = AddMenu("Aide2", "Aide", &Aide1);
+    MenuItem& N15 = AddMenu("N15", "-", &Aide1);
+    MenuItem& Langue1 = AddMenu("Langue1", "Langue", &Aide1);
+    MenuItem& Franais1 = AddMenu("Franais1", "Fran\xe7" "ais", &Langue1);
+    MenuItem& English1 = AddMenu("English1", "English", &Langue1);
+    MenuItem& Espagnol1 = AddMenu("Espagnol1", "Espa\xf1" "ol", &Langue1);
+    MenuItem& N5 = AddMenu("N5", "-", &Aide1);
+    MenuItem& Aproposde1 = AddMenu("Aproposde1", "A propos ...", &Aide1);
+
+    // ---- popup menu of the page pictures ----
+    PopupMenu& PopupMenu1 = AddPopup("PopupMenu1");
+    MenuItem& Couper2 = AddMenu("Couper2", "Couper", &PopupMenu1.Root);
+    MenuItem& Copier2 = AddMenu("Copier2", "Copier", &PopupMenu1.Root);
+    MenuItem& Coller2 = AddMenu("Coller2", "Coller", &PopupMenu1.Root);
+    MenuItem& N4 = AddMenu("N4", "-", &PopupMenu1.Root);
+    MenuItem& Copiervers1 = AddMenu("Copiervers1", "Copier vers...", &PopupMenu1.Root);
+    MenuItem& N10 = AddMenu("N10", "-", &PopupMenu1.Root);
+    MenuItem& Supprimer3 = AddMenu("Supprimer3", "Supprimer", &PopupMenu1.Root);
+    MenuItem& N12 = AddMenu("N12", "-", &PopupMenu1.Root);
+    MenuItem& Lien1 = AddMenu("Lien1", "Lien", &PopupMenu1.Root);
+    MenuItem& N18 = AddMenu("N18", "-", &PopupMenu1.Root);
+    MenuItem& Proprits1 = AddMenu("Proprits1", "Propri\xe9t\xe9s", &PopupMenu1.Root);
+
+    // ---- creation, start-up and geometry ----
+    void FormCreate();
+    void Activate() override { FormActivate(); }
+    void FormActivate();
+    void FormResize();
+    bool CloseQuery() override { return FormClose(); }
+    void UpdateCaption();
+
+    // ---- the project document and its files ----
+    void ResetProjectDocument();
+    // Opens a project file into the window; false when it was not opened.
+    bool LoadProjectFile(const std::string& path);
+    void Nouveau1Click();
+    void Ouvrir1Click();
+    void Enregistrer1Click();
+    void Enregistrersous1Click();
+    void Fermer1Click();
+    void Quitter1Click();
+    // The close box: asks, offers the save, ends; false keeps the window open.
+    bool FormClose();
+
+    // ---- editor mode and main timer ----
+    void EnterGrafcetMode();
+    void EnterFlowchartMode();
+    void Timer1Timer();
+
+    // ---- operations filled by the configuration, editors and languages ----
+    void StoreProjectConfiguration();
+    void LoadGrafcetConfiguration();
+    void LoadFlowchartConfiguration();
+    void ListStepTimers();
+    void ListSteps();
+    void RedrawPage();
+    void RedrawInterruptPage();
+    void PushRecentFile(const std::string& path);
+    void Fichier1Click();
+    void FichierN1Click() { OpenRecentFile(3); }
+    void FichierN21Click() { OpenRecentFile(2); }
+    void FichierN31Click() { OpenRecentFile(1); }
+    void FichierN41Click() { OpenRecentFile(0); }
+    void SetLanguageFrench();
+    void SetLanguageEnglish();
+    void SetLanguageSpanish();
+
+    // The services of the text files, with messages in the current language.
+    TextFileAccess FileAccess() const;
+
+  private:
+    void BuildPalette();
+    void BuildMenus();
+    void ResetDebuggingState();
+    void ApplyStartupLanguage(const std::string& word);
+    void ApplyStartupBoard(const std::string& word);
+    // Writes the document to a path; on failure a message names the reason.
+    bool WriteDocument(const std::string& path);
+    // The save offer of Quit and the close box; false when a chosen name
+    // could not be written, so that nothing is lost.
+    bool OfferSaveBeforeEnd();
+    void ApplyModeFromHeader();
+    void EnableFileItems();
+    void WriteVestraFlowchartSkeleton();
+    void OpenRecentFile(std::size_t line);
+
+    AppWindows* windows_ = nullptr;
+    bool started_ = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,53 @@
+#include "document/text_files.h"
+
+namespace quorvel {
+
+std::string FileReadFailedText(Language language, const std::string& path,
+                               const std::string& reason) {
+    switch (language) {
+    case Language::English:
+        return "Cannot read the file \"" + path + "\": " + reason;
+    case Language::Spanish:
+        return "No se puede leer el archivo \"" + path + "\": " + reason;
+    default:
+        return "Impossible de lire le fichier \"" + path + "\" : " + reason;
+    }
+}
+
+std::string FileWriteFailedText(Language language, const std::string& path,
+                                const std::string& reason) {
+    switch (language) {
+    case Language::English:
+        return "Cannot write the file \"" + path + "\": " + reason +
+               ". The previous file is unchanged.";
+    case Language::Spanish:
+        return "No se puede escribir el archivo \"" + path + "\": " + reason +
+               ". El archivo anterior no ha cambiado.";
+    default:
+        return "Impossible d'\xe9" "crire le fichier \"" + path + "\" : " + reason +
+               ". Le fichier pr\xe9" "c\xe9" "dent est inchang\xe9.";
+    }
+}
+
+bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuffer& buffer) {
+    std::string error;
+    auto bytes = access.files.ReadFile(path, error);
+    if (!bytes) {
+        access.dialogs.MessageBox(FileReadFailedText(access.language, path, error), "QUORVEL",
+                                  MsgIcon::Error, MsgButtons::Ok);
+        return false;
+    }
+    buffer.LoadFromText(*bytes);
+    return true;
+}
+
+bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer) {
+    std::string error;
+    if (access.files.WriteFileAtomic(path, buffer.ToText(), error))
+        return true;
+    access.dialogs.MessageBox(FileWriteFailedText(access.language, path, error), "QUORVEL",
+                              MsgIcon::Error, MsgButtons::Ok);
+    return false;
+}
+
+} // namespace quorvel

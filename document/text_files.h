@@ -1,0 +1,30 @@
+#pragma once
+// Reading and writing the program's text files (project, snapshots,
+// settings, recent files) whole, as CR LF lines, with a clear message box
+// naming the file and the reason when that fails.
+#include <string>
+
+#include "document/language_table.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/line_buffer.h"
+
+namespace quorvel {
+
+struct TextFileAccess {
+    FileSystem& files;
+    Dialogs& dialogs;
+    Language language; // of the failure messages
+};
+
+// Loads the file into the buffer; on failure shows the reason, leaves the
+// buffer unchanged and returns false.
+bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuffer& buffer);
+// Writes the buffer atomically; on failure shows the reason and returns false.
+bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer);
+
+// The message of a failed read or write.
+std::string FileReadFailedText(Language language, const std::string& path, const std::string& reason);
+std::string FileWriteFailedText(Language language, const std::string& path, const std::string& reason);
+
+} // namespace quorvel

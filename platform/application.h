@@ -1,0 +1,37 @@
+#pragma once
+// The running program: its title, its command line, its windows in the
+// order they were created, and the request to end.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class Form;
+
+class Application {
+  public:
+    std::string Title;
+    std::string ExeName; // full path of the program file
+    std::vector<std::string> Arguments; // command line after the program name
+
+    // Asks the application to end once the current command has returned to
+    // the event loop.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    std::function<void()> OnTerminate; // set by the host that runs the loop
+
+    void Register(Form& form) { forms_.push_back(&form); }
+    const std::vector<Form*>& Forms() const { return forms_; }
+    Form* FindForm(const std::string& name) const;
+
+    std::string Argument(std::size_t index) const {
+        return index < Arguments.size() ? Arguments[index] : std::string();
+    }
+
+  private:
+    bool terminated_ = false;
+    std::vector<Form*> forms_;
+};
+
+} // namespace quorvel

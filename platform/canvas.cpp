@@ -1,0 +1,180 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace quorvel {
+namespace {
+void Order(int& a, int& b) {
+    if (a > b)
+        std::swap(a, b);
+}
+} // namespace
+
+void TCanvas::SetSize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, clWhite);
+    texts_.clear();
+    ++revision_;
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return clWhite;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void TCanvas::Plot(int x, int y, TColor color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    Plot(x, y, color);
+    ++revision_;
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void TCanvas::PenDot(int x, int y) {
+    if (Pen.Width <= 1) {
+        Plot(x, y, Pen.Color);
+        return;
+    }
+    int lo = -(Pen.Width - 1) / 2, hi = Pen.Width / 2;
+    for (int dy = lo; dy <= hi; ++dy)
+        for (int dx = lo; dx <= hi; ++dx)
+            Plot(x + dx, y + dy, Pen.Color);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (Pen.Style != PenStyle::Clear) {
+        int x0 = penX_, y0 = penY_;
+        int dx = std::abs(x - x0), dy = -std::abs(y - y0);
+        int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+        int err = dx + dy, step = 0;
+        while (x0 != x || y0 != y) {
+            bool draw = Pen.Style == PenStyle::Solid || Pen.Width > 1 ||
+                        (Pen.Style == PenStyle::Dash ? (step % 9) < 6 : (step % 2) == 0);
+            if (draw)
+                PenDot(x0, y0);
+            ++step;
+            int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+    penX_ = x;
+    penY_ = y;
+    ++revision_;
+}
+
+void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor color) {
+    Order(x1, x2);
+    Order(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width_);
+    y2 = std::min(y2, height_);
+    for (int y = y1; y < y2; ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
+                    std::max(0, x2 - x1), color);
+}
+
+void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
+    Order(x1, x2);
+    Order(y1, y2);
+    std::erase_if(texts_, [&](const TextRun& t) {
+        return t.X >= x1 && t.X < x2 && t.Y >= y1 && t.Y < y2;
+    });
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Order(x1, x2);
+    Order(y1, y2);
+    if (Brush.Style == BrushStyle::Solid) {
+        FillSpan(x1, y1, x2, y2, Brush.Color);
+        DropTextsIn(x1, y1, x2, y2);
+    }
+    if (Pen.Style != PenStyle::Clear && x2 > x1 && y2 > y1) {
+        FillSpan(x1, y1, x2, y1 + 1, Pen.Color);
+        FillSpan(x1, y2 - 1, x2, y2, Pen.Color);
+        FillSpan(x1, y1, x1 + 1, y2, Pen.Color);
+        FillSpan(x2 - 1, y1, x2, y2, Pen.Color);
+    }
+    ++revision_;
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    FillSpan(x1, y1, x2, y2, Brush.Color);
+    DropTextsIn(x1, y1, x2, y2);
+    ++revision_;
+}
+
+void TCanvas::FrameRect(int x1, int y1, int x2, int y2) {
+    Order(x1, x2);
+    Order(y1, y2);
+    if (x2 > x1 && y2 > y1) {
+        FillSpan(x1, y1, x2, y1 + 1, Brush.Color);
+        FillSpan(x1, y2 - 1, x2, y2, Brush.Color);
+        FillSpan(x1, y1, x1 + 1, y2, Brush.Color);
+        FillSpan(x2 - 1, y1, x2, y2, Brush.Color);
+    }
+    ++revision_;
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Order(x1, x2);
+    Order(y1, y2);
+    double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
+    double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    if (rx <= 0 || ry <= 0)
+        return;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            double nx = (x - cx) / rx, ny = (y - cy) / ry;
+            double d = nx * nx + ny * ny;
+            if (d > 1.0)
+                continue;
+            double inner = (std::abs(x - cx) + 1.0) / rx, innerY = (std::abs(y - cy) + 1.0) / ry;
+            bool edge = inner * inner + ny * ny > 1.0 || nx * nx + innerY * innerY > 1.0;
+            if (edge && Pen.Style != PenStyle::Clear)
+                Plot(x, y, Pen.Color);
+            else if (Brush.Style == BrushStyle::Solid)
+                Plot(x, y, Brush.Color);
+        }
+    }
+    ++revision_;
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    texts_.push_back(
+        {x, y, text, Font, Brush.Color, Brush.Style == BrushStyle::Solid});
+    ++revision_;
+}
+
+void TCanvas::Draw(int x, int y, const TCanvas& source) {
+    for (int sy = 0; sy < source.height_; ++sy)
+        for (int sx = 0; sx < source.width_; ++sx)
+            Plot(x + sx, y + sy, source.Pixel(sx, sy));
+    for (TextRun run : source.texts_) {
+        run.X += x;
+        run.Y += y;
+        texts_.push_back(std::move(run));
+    }
+    ++revision_;
+}
+
+} // namespace quorvel

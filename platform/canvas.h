@@ -1,0 +1,96 @@
+#pragma once
+// The drawing surface of an image: a pixel buffer with the pen, brush and
+// font of the window toolkit. Colours are 24-bit values in blue-green-red
+// order ($BBGGRR). Rectangles include their left and top edges and exclude
+// their right and bottom edges; a line is drawn up to, not including, its
+// end point. Texts are kept as placed runs for the view to render.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = 13; // pixels
+    TColor Color = clBlack;
+    bool Bold = false;
+    bool Underline = false;
+    bool Italic = false;
+    bool operator==(const TFont&) const = default;
+};
+
+enum class PenStyle { Solid, Dash, Dot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    PenStyle Style = PenStyle::Solid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+struct TextRun {
+    int X = 0, Y = 0;
+    std::string Text; // Windows-1252
+    TFont Font;
+    TColor Background = clWhite;
+    bool Opaque = true;
+};
+
+class TCanvas {
+  public:
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void SetSize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Outline with the pen, inside filled with the brush.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2);  // brush colour
+    void FrameRect(int x1, int y1, int x2, int y2); // one-pixel outline, brush colour
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const std::string& text);
+    // Copies another canvas at (x, y), pixels and texts.
+    void Draw(int x, int y, const TCanvas& source);
+
+    const std::vector<TColor>& Pixels() const { return pixels_; }
+    const std::vector<TextRun>& Texts() const { return texts_; }
+    unsigned long Revision() const { return revision_; }
+
+  private:
+    void Plot(int x, int y, TColor color);
+    void PenDot(int x, int y);
+    void FillSpan(int x1, int y1, int x2, int y2, TColor color);
+    void DropTextsIn(int x1, int y1, int x2, int y2);
+
+    int width_ = 0, height_ = 0;
+    int penX_ = 0, penY_ = 0;
+    std::vector<TColor> pixels_;
+    std::vector<TextRun> texts_;
+    unsigned long revision_ = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,30 @@
+#pragma once
+// Every outside service faked, bundled for a test.
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_shell.h"
+#include "platform/fake/headless_host.h"
+#include "platform/fake/memory_file_system.h"
+#include "platform/services.h"
+
+namespace quorvel {
+
+struct FakeServices {
+    explicit FakeServices(ScreenSize screen = {1024, 768})
+        : host(app, clock),
+          services{app, host, dialogs, shell, registry, clock, files, desktop, screen} {}
+    FakeServices(const FakeServices&) = delete;
+
+    Application app;
+    FakeClock clock;
+    HeadlessHost host;
+    FakeDialogs dialogs;
+    FakeShell shell;
+    FakeRegistry registry;
+    MemoryFileSystem files;
+    FakeDesktop desktop;
+    Services services;
+};
+
+} // namespace quorvel

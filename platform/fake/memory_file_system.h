@@ -1,0 +1,26 @@
+#pragma once
+// Files held in memory, with failures that a test can switch on.
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace quorvel {
+
+class MemoryFileSystem : public FileSystem {
+  public:
+    std::map<std::string, std::string> Files;
+    std::set<std::string> FailWrites;   // paths whose writes fail (disk full)
+    std::set<std::string> FailReads;    // paths that exist but cannot be read
+    std::set<std::string> FailRemoves;
+    int WriteCount = 0;
+
+    bool Exists(const std::string& path) override { return Files.count(path) != 0; }
+    std::optional<std::string> ReadFile(const std::string& path, std::string& error) override;
+    bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                         std::string& error) override;
+    bool Remove(const std::string& path) override;
+};
+
+} // namespace quorvel

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file access. Paths are Windows-1252 texts, as the rest of the core
+// holds them. Writes are atomic: a crash or a full disk leaves the old file.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    virtual bool Exists(const std::string& path) = 0;
+    // The file's bytes, or nothing with a reason in error.
+    virtual std::optional<std::string> ReadFile(const std::string& path, std::string& error) = 0;
+    // Writes beside the file, then renames over it.
+    virtual bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                 std::string& error) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+};
+
+} // namespace quorvel

@@ -1,0 +1,115 @@
+#include "platform/linux/linux_file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/text_codec.h"
+
+namespace quorvel {
+namespace {
+
+std::string Native(const std::string& path) { return Cp1252ToUtf8(path); }
+
+std::string Reason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::string& error) {
+    int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Reason();
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = std::strerror(EISDIR);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = Reason();
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes,
+                           std::string& error) {
+    std::string temp = nativePath + ".tmpXXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = Reason();
+        return false;
+    }
+    struct stat old {};
+    mode_t mode = 0644;
+    if (::stat(nativePath.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
+    else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (!ok)
+        error = Reason();
+    if (::close(fd) != 0 && ok) {
+        error = Reason();
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), nativePath.c_str()) != 0) {
+        error = Reason();
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+bool LinuxFileSystem::Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(Native(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> LinuxFileSystem::ReadFile(const std::string& path, std::string& error) {
+    return ReadNativeFile(Native(path), error);
+}
+
+bool LinuxFileSystem::WriteFileAtomic(const std::string& path, std::string_view bytes,
+                                      std::string& error) {
+    return WriteNativeFileAtomic(Native(path), bytes, error);
+}
+
+bool LinuxFileSystem::Remove(const std::string& path) {
+    return ::unlink(Native(path).c_str()) == 0;
+}
+
+} // namespace quorvel

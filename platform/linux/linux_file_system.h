@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/file_system.h"
+
+namespace quorvel {
+
+// The real file system. Core paths are Windows-1252; on disk they are UTF-8.
+class LinuxFileSystem : public FileSystem {
+  public:
+    bool Exists(const std::string& path) override;
+    std::optional<std::string> ReadFile(const std::string& path, std::string& error) override;
+    bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                         std::string& error) override;
+    bool Remove(const std::string& path) override;
+};
+
+// The same atomic write for native (UTF-8) paths, shared with the other
+// Linux services that keep files of their own.
+bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes,
+                           std::string& error);
+std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::string& error);
+
+} // namespace quorvel

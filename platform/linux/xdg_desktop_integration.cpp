@@ -1,0 +1,74 @@
+#include "platform/linux/xdg_desktop_integration.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "platform/linux/linux_file_system.h"
+#include "platform/text_codec.h"
+
+namespace quorvel {
+namespace {
+
+void MakeFolders(const std::string& path) {
+    for (std::size_t i = 1; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '/')
+            ::mkdir(path.substr(0, i).c_str(), 0755);
+}
+
+} // namespace
+
+XdgDesktopIntegration::XdgDesktopIntegration(std::string dataFolder)
+    : dataFolder_(std::move(dataFolder)) {}
+
+std::string XdgDesktopIntegration::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "/tmp") + "/.local/share";
+}
+
+std::string XdgDesktopIntegration::ExecLine(const std::string& nativeProgramPath) {
+    // Inside a quoted argument of a desktop entry, ", `, $ and \ are escaped
+    // with a backslash, and the backslash itself is doubled once more by the
+    // string rules of the file.
+    std::string quoted = "\"";
+    for (char c : nativeProgramPath) {
+        if (c == '"' || c == '`' || c == '$')
+            quoted += "\\\\";
+        if (c == '\\')
+            quoted += "\\\\\\";
+        if (c == '%')
+            quoted += '%';
+        quoted += c;
+    }
+    quoted += "\"";
+    return quoted + " %f";
+}
+
+void XdgDesktopIntegration::RegisterProjectFileType(const std::string& programPath,
+                                                    const std::string& description) {
+    std::string program = Cp1252ToUtf8(programPath);
+    std::string error;
+    MakeFolders(dataFolder_ + "/applications");
+    MakeFolders(dataFolder_ + "/mime/packages");
+    std::string entry = "[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=QUORVEL\n"
+                        "Comment=" + Cp1252ToUtf8(description) + "\n"
+                        "Exec=" + ExecLine(program) + "\n"
+                        "MimeType=application/x-quorvel-project;\n"
+                        "Categories=Development;Education;\n"
+                        "Terminal=false\n";
+    WriteNativeFileAtomic(dataFolder_ + "/applications/quorvel.desktop", entry, error);
+    std::string mime =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-quorvel-project\">\n"
+        "    <comment>QUORVEL project</comment>\n"
+        "    <glob pattern=\"*.gro\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n";
+    WriteNativeFileAtomic(dataFolder_ + "/mime/packages/quorvel.xml", mime, error);
+}
+
+} // namespace quorvel

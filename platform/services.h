@@ -1,0 +1,27 @@
+#pragma once
+// Everything outside the program's own logic that a form may call on.
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/desktop_integration.h"
+#include "platform/dialogs.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "platform/registry.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+
+namespace quorvel {
+
+struct Services {
+    Application& app;
+    Host& host;
+    Dialogs& dialogs;
+    Shell& shell;
+    Registry& registry;
+    Clock& clock;
+    FileSystem& files;
+    DesktopIntegration& desktop;
+    ScreenSize screen;
+};
+
+} // namespace quorvel

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+
+namespace quorvel {
+namespace {
+
+TEST(Startup, AvrNormalInstallation) {
+    AppFixture f("AVR", "Normal");
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.ChipFamily, "AT");
+    EXPECT_EQ(form.Caption, "QUORVEL ATMEL 1.18-");
+    EXPECT_EQ(f.windows->Form2.ComboBox1.Text, "ATmega8535");
+    EXPECT_EQ(f.windows->Form2.ComboBox1.Items().size(), 8u);
+    auto& reg = f.fake.registry;
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro", ""), "QUORVEL 1.18-");
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\shell\\open\\command", ""),
+              "/q/quorvel %1");
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\DefaultIcon", ""),
+              "/q/quorvel,0");
+    EXPECT_EQ(f.fake.desktop.Registered.size(), 1u);
+    EXPECT_TRUE(form.Rpertoire1.Visible);
+    EXPECT_FALSE(form.Configuration1.Visible);
+    EXPECT_FALSE(form.BREVANLPT1.Visible);
+    EXPECT_FALSE(form.OpenDialog1.NoChangeDir);
+    EXPECT_EQ(f.fake.host.ModalLog(), std::vector<std::string>{"TForm18"});
+    EXPECT_EQ(f.windows->Form18.Label10.Caption, "QUORVEL ATMEL 1.18-");
+    EXPECT_EQ(f.windows->Form11.Label10.Left, 74);
+    EXPECT_EQ(form.Texts[TabMainProgram], "Programme Principal");
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+}
+
+TEST(Startup, PicNormalInstallationRegistersNothing) {
+    AppFixture f("PIC", "Normal");
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.Caption, "QUORVEL PIC 1.09");
+    EXPECT_EQ(f.windows->Form2.ComboBox1.Text, "PIC16F877A");
+    EXPECT_EQ(f.fake.registry.Writes, 0);
+    EXPECT_TRUE(f.fake.desktop.Registered.empty());
+    EXPECT_TRUE(form.BREVANLPT1.Visible);
+    EXPECT_FALSE(form.BREVANUSB1.Visible);
+    EXPECT_TRUE(form.Configuration1.Visible && form.Run1.Visible && form.Stop1.Visible);
+    EXPECT_FALSE(form.Rpertoire1.Visible || form.Reset1.Visible);
+    EXPECT_TRUE(form.AUTRECARTE1.Checked);
+    EXPECT_TRUE(form.OpenDialog1.NoChangeDir);
+}
+
+TEST(Startup, PicVestraInstallation) {
+    AppFixture f("PIC", "VESTRA");
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.Caption, "QUORVEL VESTRA 1.02-");
+    EXPECT_EQ(f.windows->Form2.ComboBox1.ItemIndex(), 11);
+    EXPECT_EQ(f.windows->Form11.Label10.Left, 48);
+    EXPECT_EQ(f.windows->Form18.Label10.Left, 32);
+}
+
+TEST(Startup, RunsOnceAndBeforeItTheCaptionIsTheDesignedOne) {
+    AppFixture f;
+    f.windows = std::make_unique<AppWindows>(f.fake.services);
+    EXPECT_EQ(f.windows->Form1.Caption, "QUORVEL 1.18-");
+    f.windows->Form1.Show();
+    f.windows->Form1.FormActivate();
+    EXPECT_EQ(f.fake.host.ModalLog().size(), 1u);
+}
+
+TEST(Startup, BoardWordChecksItsItem) {
+    AppFixture f("PIC");
+    f.fake.files.Files["/q/repertoire.txt"] = "a\r\nb\r\nAnglais\r\n\r\nWIFI\r\n";
+    TForm1& form = f.Start();
+    EXPECT_TRUE(form.BREVANWIFI1.Checked);
+    EXPECT_FALSE(form.AUTRECARTE1.Checked);
+    EXPECT_EQ(form.Texts[TabMainProgram], "Main Program");
+}
+
+TEST(Startup, NarrowScreenIsWarnedOnce) {
+    for (int width : {1023, 1024}) {
+        AppFixture f("AVR", "Normal", {width, 768});
+        f.Start();
+        bool warned = !f.fake.dialogs.Messages.empty() &&
+                      f.fake.dialogs.Messages[0].Text.find("1024x768") != std::string::npos;
+        EXPECT_EQ(warned, width == 1023) << width;
+    }
+}
+
+TEST(Startup, MissingSettingsFileIsReportedAndTheProgramStartsInFrench) {
+    AppFixture f;
+    f.fake.files.Files.erase("/q/repertoire.txt");
+    TForm1& form = f.Start();
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("/q/repertoire.txt"), std::string::npos);
+    EXPECT_EQ(form.Texts[MsgCloseApplication], "Fermer l'application ?");
+    EXPECT_EQ(form.Caption, "QUORVEL ATMEL 1.18-");
+    EXPECT_TRUE(form.AUTRECARTE1.Checked);
+}
+
+TEST(Startup, UnknownLanguageWordFallsBackToFrench) {
+    AppFixture f;
+    f.fake.files.Files["/q/repertoire.txt"] = "a\r\nb\r\nfran\xe7" "ais\r\n\r\nAUTRE\r\n";
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.Texts[TabMainProgram], "Programme Principal");
+}
+
+TEST(Startup, StaleUndoSnapshotsAreDeleted) {
+    AppFixture f;
+    for (int n = 1; n <= 1001; ++n)
+        f.fake.files.Files["/q/annul" + std::to_string(n) + ".anl"] = "x";
+    f.fake.files.Files["/q/annulZ.anl"] = "x";
+    f.Start();
+    EXPECT_FALSE(f.fake.files.Exists("/q/annul1.anl"));
+    EXPECT_FALSE(f.fake.files.Exists("/q/annul1000.anl"));
+    EXPECT_TRUE(f.fake.files.Exists("/q/annul1001.anl"));
+    EXPECT_TRUE(f.fake.files.Exists("/q/annulZ.anl"));
+}
+
+TEST(Startup, OpensTheProjectNamedOnTheCommandLine) {
+    AppFixture f("PIC");
+    f.PutProject("/p.gro", "O PIC16F877A");
+    f.fake.app.Arguments = {"/p.gro"};
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.Caption, "QUORVEL PIC 1.09/p.gro");
+    EXPECT_EQ(form.ProjectKind, 2);
+    EXPECT_EQ(form.ProjectDocument.Count(), 9601u);
+    EXPECT_NE(f.File("/q/Fichier.txt").find("/p.gro"), std::string::npos);
+}
+
+TEST(Startup, ACommandLinePathWithoutAFileOpensNothingAndSaysNothing) {
+    AppFixture f;
+    f.fake.app.Arguments = {"/nothing.gro"};
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.ProjectKind, 0);
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+}
+
+struct GeometryCase {
+    int width;
+    int grafcet, flowWidth, flowHeight;
+};
+
+TEST(Startup, CellGeometryFollowsTheScreenWidth) {
+    const GeometryCase cases[] = {
+        {1024, 49, 98, 73}, {1280, 62, 124, 93}, {2594, 127, 255, 191}, {4000, 198, 255, 191}};
+    for (const auto& c : cases) {
+        AppFixture f("AVR", "Normal", {c.width, 900});
+        f.windows = std::make_unique<AppWindows>(f.fake.services);
+        TForm1& form = f.windows->Form1;
+        EXPECT_EQ(form.GrafcetCellSize, c.grafcet) << c.width;
+        EXPECT_EQ(form.FlowCellWidth, c.flowWidth) << c.width;
+        EXPECT_EQ(form.FlowCellHeight, c.flowHeight) << c.width;
+        EXPECT_EQ(form.Image1.Width, 20 * c.grafcet);
+        EXPECT_EQ(form.ScrollBox1.Width, 20 * c.grafcet + 20);
+        EXPECT_EQ(form.TabControl1.Height, 900 - 70);
+    }
+}
+
+TEST(Startup, ResizeSetsBothScrollBoxes) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    form.SetBounds(0, 0, 1200, 800);
+    form.FormResize();
+    EXPECT_EQ(form.ScrollBox1.Width, 1168);
+    EXPECT_EQ(form.ScrollBox2.Height, 650);
+}
+
+TEST(Startup, SplashClosesItselfAtTheEleventhTick) {
+    AppFixture f;
+    f.Start();
+    EXPECT_EQ(f.windows->Form18.SplashTicks, 11);
+    EXPECT_FALSE(f.windows->Form18.Showing());
+}
+
+} // namespace
+} // namespace quorvel
