@@ -17,11 +17,10 @@ TForm2::TForm2(Services& services) : Form(services, "TForm2") {
     ComboBox1.SetBounds(16, 24, 153, 21);
     ComboBox2.Editable = false;
     ComboBox2.SetBounds(208, 32, 129, 21);
-    ComboBox2.SetItems({"1.0000  MHz", "1.8432  MHz", "2.0000  MHz", "2.4576  MHz",
-                        "3.2768  MHz", "3.6864  MHz", "4.0000  MHz", "4.6080  MHz",
-                        "4.9152  MHz", "6.0000  MHz", "7.3728  MHz", "8.0000  MHz",
-                        "9.2160  MHz", "10.000 MHz",  "11.059 MHz",  "12.000 MHz",
-                        "20.000 MHz"});
+    ComboBox2.SetItems({"1.0000  MHz", "1.8432  MHz", "2.0000  MHz", "2.4576  MHz", "3.2768  MHz",
+                        "3.6864  MHz", "4.0000  MHz", "4.6080  MHz", "4.9152  MHz", "6.0000  MHz",
+                        "7.3728  MHz", "8.0000  MHz", "9.2160  MHz", "10.000 MHz", "11.059 MHz",
+                        "12.000 MHz", "20.000 MHz"});
     ComboBox2.SetItemIndex(6);
 
     Panel42.SetBounds(352, 8, 137, 57);
@@ -92,10 +91,8 @@ void TForm2::BuildPinTable() {
 }
 
 void TForm2::BitBtn1Click() {
-    if (RadioButton1.Checked())
-        ModeRequest = 11;
-    if (RadioButton2.Checked())
-        ModeRequest = 12;
+    if (RadioButton1.Checked()) ModeRequest = 11;
+    if (RadioButton2.Checked()) ModeRequest = 12;
     ModalResult = 1;
     Close();
 }

@@ -41,6 +41,8 @@ class Form : public Control {
     // them. CloseQuery returns false to keep the form open.
     virtual void Activate() {}
     virtual bool CloseQuery() { return true; }
+    // After the window's size changed (Width and Height hold the new size).
+    virtual void Resized() {}
 
     template <class T, class... Args> T& Add(std::string name, Control* parent, Args&&... args) {
         auto control = std::make_unique<T>(this, std::move(name), parent ? parent : this,
@@ -59,8 +61,15 @@ class Form : public Control {
     const std::vector<std::unique_ptr<PopupMenu>>& PopupMenus() const { return popups_; }
 
     // Called by the host around a modal loop.
-    void BeginModal() { modal_ = true; showing_ = true; ModalResult = 0; }
-    void EndModal() { modal_ = false; showing_ = false; }
+    void BeginModal() {
+        modal_ = true;
+        showing_ = true;
+        ModalResult = 0;
+    }
+    void EndModal() {
+        modal_ = false;
+        showing_ = false;
+    }
     void SetShowing(bool showing) { showing_ = showing; }
 
   private:

@@ -17,8 +17,7 @@ namespace quorvel {
 namespace {
 
 bool EndsWithExe(const std::string& path) {
-    if (path.size() < 4)
-        return false;
+    if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
     for (char& c : tail)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,7 +26,8 @@ bool EndsWithExe(const std::string& path) {
 
 bool IsExecutable(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
 // Starts a detached process; children are reaped by ignoring SIGCHLD for
@@ -60,11 +60,9 @@ std::string FindOnPath(const std::string& program) {
     std::size_t start = 0;
     while (start <= dirs.size()) {
         std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
+        if (end == std::string::npos) end = dirs.size();
         std::string candidate = dirs.substr(start, end - start) + "/" + program;
-        if (end > start && IsExecutable(candidate))
-            return candidate;
+        if (end > start && IsExecutable(candidate)) return candidate;
         start = end + 1;
     }
     return {};
