@@ -64,6 +64,7 @@ void TForm1::BuildPalette() {
         b.control->SetBounds(b.x, 21, 35, 35);
     BitBtn5.Enabled = false;
     BitBtn4.Enabled = false;
+    BitBtn6.Visible = false;
     BitBtn7.SetBounds(904, 21, 41, 35);
     BitBtn7.Caption = "Step";
     BitBtn7.Visible = false;
