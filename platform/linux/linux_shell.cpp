@@ -30,9 +30,8 @@ bool IsExecutable(const std::string& path) {
            ::access(path.c_str(), X_OK) == 0;
 }
 
-// Starts a detached process; children are reaped by ignoring SIGCHLD for
-// the spawned process group is not needed: a double spawn through a
-// short-lived parent is avoided by letting init adopt nothing; we reap at once.
+// Starts the process without waiting for it; children that have ended are
+// collected at each start so that none lingers.
 bool Spawn(const std::vector<std::string>& argv, std::string& error) {
     std::vector<char*> args;
     for (const auto& a : argv)
