@@ -12,6 +12,7 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     ClientHeight = 677;
     State = WindowState::Maximized;
     MainMenu = &MainMenu1;
+    DrawToolGlyph("SpeedButton1", Icon);
     BuildPalette();
     BuildMenus();
 

@@ -25,6 +25,7 @@ class Form : public Control {
     FormPosition Position = FormPosition::Designed;
     WindowState State = WindowState::Normal;
     MenuItem* MainMenu = nullptr;
+    TCanvas Icon; // the window's icon, empty for none
     int ModalResult = 0;
 
     // 1 for OK, 2 for Cancel; every timer keeps ticking while it is shown.

@@ -217,6 +217,8 @@ FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), for
         else
             dialog->resize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
     }
+    if (form.Icon.Width() > 0)
+        window_->setWindowIcon(ToIcon(form.Icon));
     for (Control* child : form.Children())
         Build(*child, client_);
     Sync();
