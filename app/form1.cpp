@@ -12,6 +12,7 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     ClientHeight = 677;
     State = WindowState::Maximized;
     MainMenu = &MainMenu1;
+    DrawToolGlyph("SpeedButton1", Icon);
     BuildPalette();
     BuildMenus();
 
@@ -53,8 +54,10 @@ void TForm1::BuildPalette() {
         int x;
         const char* hint;
     };
-    const Bar bar[] = {{&BitBtn2, 5, "NOUVEAU"},      {&BitBtn3, 40, "OUVRIR"},
-                       {&BitBtn5, 75, "ENREGISTRER"}, {&BitBtn4, 110, "IMPRIMER"},
+    const Bar bar[] = {{&BitBtn2, 5, "NOUVEAU"},
+                       {&BitBtn3, 40, "OUVRIR"},
+                       {&BitBtn5, 75, "ENREGISTRER"},
+                       {&BitBtn4, 110, "IMPRIMER"},
                        {&SpeedButton6, 152, "COMPILER"},
                        {&BitBtn1, 192, "TRANSFERT VERS CODE-VISION"},
                        {&BitBtn6, 192, "COMPILATION CC5X et TRANSFERT"}};
@@ -62,6 +65,7 @@ void TForm1::BuildPalette() {
         b.control->SetBounds(b.x, 21, 35, 35);
     BitBtn5.Enabled = false;
     BitBtn4.Enabled = false;
+    BitBtn6.Visible = false;
     BitBtn7.SetBounds(904, 21, 41, 35);
     BitBtn7.Caption = "Step";
     BitBtn7.Visible = false;
@@ -138,7 +142,8 @@ void TForm1::BuildPalette() {
         DrawToolGlyph(b->Name(), static_cast<Button*>(b)->Glyph);
     DrawToolGlyph(SpeedButton6.Name(), SpeedButton6.Glyph);
 
-    Label1.Caption = "d\xe9" "but   fin       if   while    for  calcul action  SP"
+    Label1.Caption = "d\xe9"
+                     "but   fin       if   while    for  calcul action  SP"
                      "                                                       texte";
     Label1.SetBounds(240, 2, 560, 16);
     Label1.Visible = false;
@@ -160,10 +165,10 @@ void TForm1::BuildMenus() {
     ransfertversCODEVISION1.ShortCut = "Ctrl+F10";
     ransfert1.ShortCut = "Ctrl+F10";
 
-    for (MenuItem* item : {&Enregistrer1, &Enregistrersous1, &ImprimerSchmatisation1, &Fermer1,
-                           &Annuler1, &Couper1, &Copier1, &Coller1, &Supprimer1, &Copiespciale1,
-                           &ConfigurationES1, &ConfigurationES2, &Run1, &Stop1,
-                           &DconnectionavecleC1, &VisualisationES1, &Chronogramme1})
+    for (MenuItem* item :
+         {&Enregistrer1, &Enregistrersous1, &ImprimerSchmatisation1, &Fermer1, &Annuler1, &Couper1,
+          &Copier1, &Coller1, &Supprimer1, &Copiespciale1, &ConfigurationES1, &ConfigurationES2,
+          &Run1, &Stop1, &DconnectionavecleC1, &VisualisationES1, &Chronogramme1})
         item->Enabled = false;
     Chronogramme1.Visible = false;
     BREVANUSB1.Visible = false;
@@ -240,7 +245,9 @@ void TForm1::FormResize() {
     ScrollBox2.Height = Height - 150;
 }
 
-void TForm1::UpdateCaption() { Caption = CaptionPrefix + ProjectFileName; }
+void TForm1::UpdateCaption() {
+    Caption = CaptionPrefix + ProjectFileName;
+}
 
 TextFileAccess TForm1::FileAccess() const {
     return {services().files, services().dialogs,

@@ -40,7 +40,7 @@ class TForm1 : public Form {
     std::string ProgramFolder; // ends with the path separator
     std::int32_t UndoCounter = 0;
     std::string CaptionPrefix;
-    LanguageTable Texts; // the LanguageTable
+    LanguageTable Texts;                                  // the LanguageTable
     std::array<std::uint8_t, 97> StepColumn{}, StepRow{}; // steps 1 to 96
     std::uint8_t HighlightCol = 0, HighlightRow = 0, LastHighlightCol = 0, LastHighlightRow = 0;
 
@@ -189,9 +189,15 @@ class TForm1 : public Form {
     MenuItem& Run1 = AddMenu("Run1", "Run", &Miseaupoint1);
     MenuItem& Stop1 = AddMenu("Stop1", "Stop", &Miseaupoint1);
     MenuItem& Reset1 = AddMenu("Reset1", "Reset", &Miseaupoint1);
-    MenuItem& Connection1 = AddMenu("Connection1", "Connexion avec le \xb5" "C", &Miseaupoint1);
-    MenuItem& DconnectionavecleC1 =
-        AddMenu("DconnectionavecleC1", "D\xe9" "connexion avec le \xb5" "C", &Miseaupoint1);
+    MenuItem& Connection1 = AddMenu("Connection1",
+                                    "Connexion avec le \xb5"
+                                    "C",
+                                    &Miseaupoint1);
+    MenuItem& DconnectionavecleC1 = AddMenu("DconnectionavecleC1",
+                                            "D\xe9"
+                                            "connexion avec le \xb5"
+                                            "C",
+                                            &Miseaupoint1);
     MenuItem& N14 = AddMenu("N14", "-", &Miseaupoint1);
     MenuItem& VisualisationES1 =
         AddMenu("VisualisationES1", "Visualisation E/S + Variables", &Miseaupoint1);
@@ -204,9 +210,15 @@ class TForm1 : public Form {
     MenuItem& Aide2 = AddMenu("Aide2", "Aide", &Aide1);
     MenuItem& N15 = AddMenu("N15", "-", &Aide1);
     MenuItem& Langue1 = AddMenu("Langue1", "Langue", &Aide1);
-    MenuItem& Franais1 = AddMenu("Franais1", "Fran\xe7" "ais", &Langue1);
+    MenuItem& Franais1 = AddMenu("Franais1",
+                                 "Fran\xe7"
+                                 "ais",
+                                 &Langue1);
     MenuItem& English1 = AddMenu("English1", "English", &Langue1);
-    MenuItem& Espagnol1 = AddMenu("Espagnol1", "Espa\xf1" "ol", &Langue1);
+    MenuItem& Espagnol1 = AddMenu("Espagnol1",
+                                  "Espa\xf1"
+                                  "ol",
+                                  &Langue1);
     MenuItem& N5 = AddMenu("N5", "-", &Aide1);
     MenuItem& Aproposde1 = AddMenu("Aproposde1", "A propos ...", &Aide1);
 
@@ -229,6 +241,7 @@ class TForm1 : public Form {
     void Activate() override { FormActivate(); }
     void FormActivate();
     void FormResize();
+    void Resized() override { FormResize(); }
     bool CloseQuery() override { return FormClose(); }
     void UpdateCaption();
 

@@ -12,7 +12,7 @@ TForm18::TForm18(Services& services) : Form(services, "TForm18") {
     Label10.Font.Underline = true;
     Label10.Font.Height = 19;
     Label10.SetBounds(50, 8, 260, 24);
-    Label1.Caption = "Programmation des microcontr\xf4leurs par Grafcet et algorigramme";
+    Label1.Caption = "Grafcet et algorigramme pour microcontr\xf4leurs";
     Label1.SetBounds(8, 80, 315, 16);
     Label2.Caption = "AVR (CodeVisionAVR) et PIC (CC5X)";
     Label2.SetBounds(8, 104, 315, 16);
@@ -22,8 +22,7 @@ TForm18::TForm18(Services& services) : Form(services, "TForm18") {
 
 void TForm18::Timer1Timer() {
     ++SplashTicks;
-    if (SplashTicks > 10 && InModalLoop())
-        Close();
+    if (SplashTicks > 10 && InModalLoop()) Close();
 }
 
 } // namespace quorvel

@@ -6,7 +6,9 @@
 
 namespace quorvel {
 
-void TForm1::ResetProjectDocument() { quorvel::ResetProjectDocument(ProjectDocument); }
+void TForm1::ResetProjectDocument() {
+    quorvel::ResetProjectDocument(ProjectDocument);
+}
 
 bool TForm1::WriteDocument(const std::string& path) {
     return SaveTextFile(FileAccess(), path, ProjectDocument);
@@ -48,10 +50,9 @@ bool TForm1::LoadProjectFile(const std::string& path) {
     if (HeaderChipFamily(header) != ChipFamily) {
         // The file belongs to the other chip family: the shown project stays
         // as it is, its save is offered, and the program ends.
-        services().dialogs.MessageBox(Texts[MsgIncompatibleFile], "QUORVEL",
-                                      MsgIcon::Information, MsgButtons::Ok);
-        if (OfferSaveBeforeEnd())
-            services().app.Terminate();
+        services().dialogs.MessageBox(Texts[MsgIncompatibleFile], "QUORVEL", MsgIcon::Information,
+                                      MsgButtons::Ok);
+        if (OfferSaveBeforeEnd()) services().app.Terminate();
         return false;
     }
     ProjectFileName = path;
@@ -78,18 +79,15 @@ void TForm1::ResetDebuggingState() {
 }
 
 void TForm1::Ouvrir1Click() {
-    if (!OpenDialog1.Execute())
-        return;
+    if (!OpenDialog1.Execute()) return;
     std::string path = OpenDialog1.FileName;
-    if (!OfferSaveBeforeEnd())
-        return;
+    if (!OfferSaveBeforeEnd()) return;
     ResetDebuggingState();
     PageTabs.TabIndex = 0;
     CodeText.Clear();
     TraceCodeText.Clear();
     AlgorithmText.Clear();
-    if (LoadProjectFile(path))
-        PushRecentFile(path);
+    if (LoadProjectFile(path)) PushRecentFile(path);
 }
 
 void TForm1::Nouveau1Click() {
@@ -160,8 +158,7 @@ void TForm1::Nouveau1Click() {
         w.Form2.Pins[static_cast<std::size_t>(row)].Output->SetChecked(true);
     for (int row = 17; row <= 32; ++row)
         w.Form2.Pins[static_cast<std::size_t>(row)].Output->SetChecked(true);
-    if (w.Form2.RadioButton2.Checked())
-        WriteVestraFlowchartSkeleton();
+    if (w.Form2.RadioButton2.Checked()) WriteVestraFlowchartSkeleton();
 }
 
 void TForm1::WriteVestraFlowchartSkeleton() {
@@ -170,11 +167,19 @@ void TForm1::WriteVestraFlowchartSkeleton() {
     whileCell += "=1";
     whileCell.resize(99, ' ');
     whileCell += "((1))";
-    const std::pair<std::size_t, std::string> cells[] = {
-        {91, "D\xe9" "but_orga"},   {92, "While0"},           {93, whileCell},
-        {94, "Fin_org"},            {132, "Orga horizontal"}, {133, "Bas"},
-        {172, "Orga horizontal"},   {212, "Orga horizontal"}, {252, "Orga horizontal"},
-        {292, "Orga horizontal"},   {332, "Bas"},             {333, "Orga vertical"}};
+    const std::pair<std::size_t, std::string> cells[] = {{91, "D\xe9"
+                                                              "but_orga"},
+                                                         {92, "While0"},
+                                                         {93, whileCell},
+                                                         {94, "Fin_org"},
+                                                         {132, "Orga horizontal"},
+                                                         {133, "Bas"},
+                                                         {172, "Orga horizontal"},
+                                                         {212, "Orga horizontal"},
+                                                         {252, "Orga horizontal"},
+                                                         {292, "Orga horizontal"},
+                                                         {332, "Bas"},
+                                                         {333, "Orga vertical"}};
     for (const auto& [line, text] : cells)
         ProjectDocument.Set(line, text);
 }
@@ -184,16 +189,13 @@ void TForm1::Enregistrer1Click() {
         Enregistrersous1Click();
         return;
     }
-    if (WriteDocument(ProjectFileName))
-        ModifiedFlag = 0;
+    if (WriteDocument(ProjectFileName)) ModifiedFlag = 0;
 }
 
 void TForm1::Enregistrersous1Click() {
-    if (!SaveDialog1.Execute())
-        return;
+    if (!SaveDialog1.Execute()) return;
     std::string name = WithProjectExtension(SaveDialog1.FileName);
-    if (!WriteDocument(name))
-        return;
+    if (!WriteDocument(name)) return;
     ModifiedFlag = 0;
     ProjectFileName = name;
     UpdateCaption();
@@ -207,8 +209,7 @@ void TForm1::Fermer1Click() {
     DeleteUndoSnapshots(services().files, ProgramFolder);
     if (SaveDialog1.Execute()) {
         std::string name = WithProjectExtension(SaveDialog1.FileName);
-        if (!WriteDocument(name))
-            return; // nothing is closed when the project could not be saved
+        if (!WriteDocument(name)) return; // nothing is closed when the project could not be saved
         ProjectFileName = name;
         UpdateCaption();
         PushRecentFile(name);
@@ -244,13 +245,10 @@ void TForm1::Fermer1Click() {
 
 bool TForm1::OfferSaveBeforeEnd() {
     std::uint8_t mode = Windows().Form2.ModeRequest;
-    if ((mode != 1 && mode != 2) || ModifiedFlag != 1)
-        return true;
+    if ((mode != 1 && mode != 2) || ModifiedFlag != 1) return true;
     SaveDialog1.FileName = ProjectFileName;
-    if (!SaveDialog1.Execute())
-        return true;
-    if (!WriteDocument(SaveDialog1.FileName))
-        return false;
+    if (!SaveDialog1.Execute()) return true;
+    if (!WriteDocument(SaveDialog1.FileName)) return false;
     ModifiedFlag = 0;
     ProjectFileName = SaveDialog1.FileName;
     UpdateCaption();
@@ -259,8 +257,7 @@ bool TForm1::OfferSaveBeforeEnd() {
 }
 
 void TForm1::Quitter1Click() {
-    if (OfferSaveBeforeEnd())
-        services().app.Terminate();
+    if (OfferSaveBeforeEnd()) services().app.Terminate();
 }
 
 bool TForm1::FormClose() {
@@ -271,8 +268,7 @@ bool TForm1::FormClose() {
     const std::string wifiKey = "\\SOFTWARE\\BREVAN-Wifi\\";
     if (BREVANWIFI1.Checked && s.registry.KeyExists(RegistryRoot::LocalMachine, wifiKey))
         s.registry.WriteString(RegistryRoot::LocalMachine, wifiKey, "end_msp", "true", false);
-    if (close)
-        s.app.Terminate();
+    if (close) s.app.Terminate();
     return close;
 }
 

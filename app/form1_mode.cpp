@@ -41,20 +41,18 @@ void TForm1::EnterGrafcetMode() {
     SpeedButton6.Enabled = SpeedButton13.Enabled = SpeedButton14.Enabled = true;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = true;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
-             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
-             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
+             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
+             &c.ComboBox8, &c.Edit5},
             true);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
             false);
     PageTabs.Tabs.clear();
     PageTabs.Tabs.push_back(Texts[TabMainProgram]);
-    if (WorkingMode == "Normal")
-        PageTabs.Tabs.push_back(Texts[TabCProgram]);
+    if (WorkingMode == "Normal") PageTabs.Tabs.push_back(Texts[TabCProgram]);
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked())
-        PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
 }
 
 void TForm1::EnterFlowchartMode() {
@@ -85,9 +83,9 @@ void TForm1::EnterFlowchartMode() {
     SpeedButton14.Enabled = false;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = false;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
-             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
-             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
+             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
+             &c.ComboBox8, &c.Edit5},
             false);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
@@ -101,14 +99,12 @@ void TForm1::EnterFlowchartMode() {
                                                                 {&p.CheckBox3, "INT1"},
                                                                 {&p.CheckBox4, "RX RS232"}};
         for (const auto& [box, caption] : interrupts)
-            if (box->Checked())
-                PageTabs.Tabs.push_back(caption);
+            if (box->Checked()) PageTabs.Tabs.push_back(caption);
         PageTabs.Tabs.push_back(Texts[TabCProgram]);
         PageTabs.Tabs.push_back(Texts[TabAlgorithm]);
     }
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked())
-        PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
 }
 
 } // namespace quorvel

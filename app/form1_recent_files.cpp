@@ -21,8 +21,7 @@ void TForm1::Fichier1Click() {
 void TForm1::OpenRecentFile(std::size_t line) {
     LoadRecentFiles(FileAccess(), RecentFilesPath(ProgramFolder), RecentFileList);
     std::string path = RecentFileList.Get(line);
-    if (path.empty() || !OfferSaveBeforeEnd())
-        return;
+    if (path.empty() || !OfferSaveBeforeEnd()) return;
     LoadProjectFile(path);
 }
 

@@ -7,16 +7,14 @@ namespace {
 
 std::string Trim(const std::string& text) {
     auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
 
 std::string Upper(std::string text) {
     for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
@@ -26,8 +24,7 @@ Installation ParseInstallation(const std::string& text) {
     Installation installation;
     for (const std::string& line : SplitLines(text)) {
         auto eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos)
-            continue;
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
         std::string key = Upper(Trim(line.substr(0, eq)));
         std::string value = Upper(Trim(line.substr(eq + 1)));
         if (key == "FAMILY" && (value == "AVR" || value == "AT"))

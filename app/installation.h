@@ -12,7 +12,7 @@ namespace quorvel {
 inline constexpr const char* kInstallationFileName = "installation.txt";
 
 struct Installation {
-    std::string ChipFamily = "AT"; // "AT" or "PI"
+    std::string ChipFamily = "AT";      // "AT" or "PI"
     std::string WorkingMode = "Normal"; // "Normal" or "VESTRA"
 };
 

@@ -34,8 +34,7 @@ void Arrow(TCanvas& c, int x, int y, int dx, int dy) {
 void Step(TCanvas& c, bool initial) {
     Line(c, M, 0, M, 6);
     Box(c, 6, 6, S - 6, S - 6);
-    if (initial)
-        Box(c, 8, 8, S - 8, S - 8);
+    if (initial) Box(c, 8, 8, S - 8, S - 8);
     Line(c, M, S - 6, M, S);
 }
 
@@ -268,8 +267,7 @@ void DrawToolGlyph(const std::string& buttonName, TCanvas& canvas) {
     auto it = Painters().find(buttonName);
     if (buttonName == "SpeedButton28" || buttonName == "SpeedButton20")
         it = Painters().find(buttonName == "SpeedButton28" ? "SpeedButton14" : "SpeedButton13");
-    if (it == Painters().end())
-        return;
+    if (it == Painters().end()) return;
     canvas.SetSize(S, S);
     canvas.Brush.Color = kGlyphBackground;
     canvas.FillRect(0, 0, S, S);

@@ -23,15 +23,16 @@ const TextSet& SetOf(Language language) {
     static const TextSet french = BuildSet(Language::French);
     static const TextSet english = BuildSet(Language::English);
     static const TextSet spanish = BuildSet(Language::Spanish);
-    return language == Language::French ? french : language == Language::English ? english : spanish;
+    return language == Language::French    ? french
+           : language == Language::English ? english
+                                           : spanish;
 }
 
 } // namespace
 
 const std::string& LanguageTable::Entry(int number) const {
     static const std::string empty;
-    if (number < 0 || number >= kLanguageEntryCount)
-        return empty;
+    if (number < 0 || number >= kLanguageEntryCount) return empty;
     return entries_[static_cast<std::size_t>(number)];
 }
 

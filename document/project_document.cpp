@@ -9,8 +9,7 @@ void ResetProjectDocument(LineBuffer& document) {
 }
 
 std::string HeaderChipFamily(const std::string& headerLine) {
-    if (headerLine.size() < 4)
-        return {};
+    if (headerLine.size() < 4) return {};
     return headerLine.substr(2, 2);
 }
 
@@ -25,8 +24,7 @@ std::string WorkingSnapshotPath(const std::string& programFolder) {
 void DeleteUndoSnapshots(FileSystem& files, const std::string& programFolder) {
     for (int n = 1; n <= 1000; ++n) {
         std::string path = UndoSnapshotPath(programFolder, n);
-        if (files.Exists(path))
-            files.Remove(path);
+        if (files.Exists(path)) files.Remove(path);
     }
 }
 

@@ -17,8 +17,7 @@ bool PushRecentFile(const TextFileAccess& access, const std::string& path, LineB
                     const std::string& projectPath) {
     LoadRecentFiles(access, path, list);
     for (std::size_t i = 0; i < 4; ++i)
-        if (list.Get(i) == projectPath)
-            return true;
+        if (list.Get(i) == projectPath) return true;
     for (std::size_t i = 0; i < 3; ++i)
         list.Set(i, list.Get(i + 1));
     list.Set(3, projectPath);

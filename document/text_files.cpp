@@ -24,8 +24,12 @@ std::string FileWriteFailedText(Language language, const std::string& path,
         return "No se puede escribir el archivo \"" + path + "\": " + reason +
                ". El archivo anterior no ha cambiado.";
     default:
-        return "Impossible d'\xe9" "crire le fichier \"" + path + "\" : " + reason +
-               ". Le fichier pr\xe9" "c\xe9" "dent est inchang\xe9.";
+        return "Impossible d'\xe9"
+               "crire le fichier \"" +
+               path + "\" : " + reason +
+               ". Le fichier pr\xe9"
+               "c\xe9"
+               "dent est inchang\xe9.";
     }
 }
 
@@ -43,8 +47,7 @@ bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuf
 
 bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer) {
     std::string error;
-    if (access.files.WriteFileAtomic(path, buffer.ToText(), error))
-        return true;
+    if (access.files.WriteFileAtomic(path, buffer.ToText(), error)) return true;
     access.dialogs.MessageBox(FileWriteFailedText(access.language, path, error), "QUORVEL",
                               MsgIcon::Error, MsgButtons::Ok);
     return false;

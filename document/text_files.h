@@ -24,7 +24,9 @@ bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuf
 bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer);
 
 // The message of a failed read or write.
-std::string FileReadFailedText(Language language, const std::string& path, const std::string& reason);
-std::string FileWriteFailedText(Language language, const std::string& path, const std::string& reason);
+std::string FileReadFailedText(Language language, const std::string& path,
+                               const std::string& reason);
+std::string FileWriteFailedText(Language language, const std::string& path,
+                                const std::string& reason);
 
 } // namespace quorvel

@@ -5,17 +5,14 @@
 namespace quorvel {
 
 void Application::Terminate() {
-    if (terminated_)
-        return;
+    if (terminated_) return;
     terminated_ = true;
-    if (OnTerminate)
-        OnTerminate();
+    if (OnTerminate) OnTerminate();
 }
 
 Form* Application::FindForm(const std::string& name) const {
     for (Form* form : forms_)
-        if (form->Name() == name)
-            return form;
+        if (form->Name() == name) return form;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ class Form;
 class Application {
   public:
     std::string Title;
-    std::string ExeName; // full path of the program file
+    std::string ExeName;                // full path of the program file
     std::vector<std::string> Arguments; // command line after the program name
 
     // Asks the application to end once the current command has returned to

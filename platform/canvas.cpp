@@ -7,8 +7,7 @@
 namespace quorvel {
 namespace {
 void Order(int& a, int& b) {
-    if (a > b)
-        std::swap(a, b);
+    if (a > b) std::swap(a, b);
 }
 } // namespace
 
@@ -21,14 +20,12 @@ void TCanvas::SetSize(int width, int height) {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return clWhite;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clWhite;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void TCanvas::Plot(int x, int y, TColor color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
 }
 
@@ -62,8 +59,7 @@ void TCanvas::LineTo(int x, int y) {
         while (x0 != x || y0 != y) {
             bool draw = Pen.Style == PenStyle::Solid || Pen.Width > 1 ||
                         (Pen.Style == PenStyle::Dash ? (step % 9) < 6 : (step % 2) == 0);
-            if (draw)
-                PenDot(x0, y0);
+            if (draw) PenDot(x0, y0);
             ++step;
             int e2 = 2 * err;
             if (e2 >= dy) {
@@ -96,9 +92,8 @@ void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor color) {
 void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
     Order(x1, x2);
     Order(y1, y2);
-    std::erase_if(texts_, [&](const TextRun& t) {
-        return t.X >= x1 && t.X < x2 && t.Y >= y1 && t.Y < y2;
-    });
+    std::erase_if(texts_,
+                  [&](const TextRun& t) { return t.X >= x1 && t.X < x2 && t.Y >= y1 && t.Y < y2; });
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -140,14 +135,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Order(y1, y2);
     double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
     double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return;
+    if (rx <= 0 || ry <= 0) return;
     for (int y = y1; y < y2; ++y) {
         for (int x = x1; x < x2; ++x) {
             double nx = (x - cx) / rx, ny = (y - cy) / ry;
             double d = nx * nx + ny * ny;
-            if (d > 1.0)
-                continue;
+            if (d > 1.0) continue;
             double inner = (std::abs(x - cx) + 1.0) / rx, innerY = (std::abs(y - cy) + 1.0) / ry;
             bool edge = inner * inner + ny * ny > 1.0 || nx * nx + innerY * innerY > 1.0;
             if (edge && Pen.Style != PenStyle::Clear)
@@ -160,8 +153,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    texts_.push_back(
-        {x, y, text, Font, Brush.Color, Brush.Style == BrushStyle::Solid});
+    texts_.push_back({x, y, text, Font, Brush.Color, Brush.Style == BrushStyle::Solid});
     ++revision_;
 }
 

@@ -20,15 +20,12 @@ void Control::SetBounds(int left, int top, int width, int height) {
 }
 
 void Control::UserClick() {
-    if (Enabled && OnClick)
-        OnClick();
+    if (Enabled && OnClick) OnClick();
 }
 
 void Button::UserClick() {
-    if (!Enabled)
-        return;
-    if (OnClick)
-        OnClick();
+    if (!Enabled) return;
+    if (OnClick) OnClick();
     Form* form = Owner();
     if (ModalResult != 0 && form && form->InModalLoop()) {
         form->ModalResult = ModalResult;
@@ -37,29 +34,22 @@ void Button::UserClick() {
 }
 
 void SpeedButton::SetDown(bool down) {
-    if (down == down_)
-        return;
-    if (!down && GroupIndex != 0 && !AllowAllUp)
-        return; // a group always keeps one button down
+    if (down == down_) return;
+    if (!down && GroupIndex != 0 && !AllowAllUp) return; // a group always keeps one button down
     down_ = down;
     if (down && GroupIndex != 0 && Parent()) {
         for (Control* sibling : Parent()->Children()) {
-            if (sibling == this || sibling->Kind() != ControlKind::SpeedButton)
-                continue;
+            if (sibling == this || sibling->Kind() != ControlKind::SpeedButton) continue;
             auto* other = static_cast<SpeedButton*>(sibling);
-            if (other->GroupIndex == GroupIndex)
-                other->down_ = false;
+            if (other->GroupIndex == GroupIndex) other->down_ = false;
         }
     }
 }
 
 void SpeedButton::UserClick() {
-    if (!Enabled)
-        return;
-    if (GroupIndex != 0)
-        SetDown(AllowAllUp ? !down_ : true);
-    if (OnClick)
-        OnClick();
+    if (!Enabled) return;
+    if (GroupIndex != 0) SetDown(AllowAllUp ? !down_ : true);
+    if (OnClick) OnClick();
 }
 
 void Edit::UserSetText(std::string text) {
@@ -67,13 +57,10 @@ void Edit::UserSetText(std::string text) {
         text.resize(static_cast<std::size_t>(MaxLength));
     if (UpperCase)
         for (char& c : text)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-    if (text == Text)
-        return;
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (text == Text) return;
     Text = std::move(text);
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 bool Memo::UserSetLines(std::vector<std::string> lines) {
@@ -95,37 +82,30 @@ bool Memo::UserSetLines(std::vector<std::string> lines) {
 }
 
 void CheckBox::SetChecked(bool checked) {
-    if (checked == checked_)
-        return;
+    if (checked == checked_) return;
     checked_ = checked;
-    if (OnClick)
-        OnClick();
+    if (OnClick) OnClick();
 }
 
 void CheckBox::UserClick() {
-    if (Enabled)
-        SetChecked(!checked_);
+    if (Enabled) SetChecked(!checked_);
 }
 
 void RadioButton::SetChecked(bool checked) {
-    if (checked == checked_)
-        return;
+    if (checked == checked_) return;
     checked_ = checked;
     if (checked && Parent()) {
         for (Control* sibling : Parent()->Children())
             if (sibling != this && sibling->Kind() == ControlKind::RadioButton)
                 static_cast<RadioButton*>(sibling)->checked_ = false;
     }
-    if (checked && OnClick)
-        OnClick();
+    if (checked && OnClick) OnClick();
 }
 
 void RadioButton::UserClick() {
-    if (!Enabled)
-        return;
+    if (!Enabled) return;
     if (checked_) {
-        if (OnClick)
-            OnClick();
+        if (OnClick) OnClick();
         return;
     }
     SetChecked(true);
@@ -134,20 +114,20 @@ void RadioButton::UserClick() {
 void ComboBox::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) {
         itemIndex_ = -1;
-        if (!Editable || index < 0)
-            Text.clear();
+        if (!Editable || index < 0) Text.clear();
         return;
     }
     itemIndex_ = index;
     Text = items_[static_cast<std::size_t>(index)];
 }
 
-void ComboBox::AddItem(std::string item) { items_.push_back(std::move(item)); }
+void ComboBox::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+}
 
 void ComboBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
-    if (itemIndex_ >= static_cast<int>(items_.size()))
-        itemIndex_ = -1;
+    if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
 }
 
 void ComboBox::ClearItems() {
@@ -158,81 +138,61 @@ void ComboBox::ClearItems() {
 
 int ComboBox::IndexOf(const std::string& item) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i] == item)
-            return static_cast<int>(i);
+        if (items_[i] == item) return static_cast<int>(i);
     return -1;
 }
 
 void ComboBox::UserSelect(int index) {
-    if (!Enabled)
-        return;
+    if (!Enabled) return;
     SetItemIndex(index);
-    if (OnClick)
-        OnClick();
-    if (OnChange)
-        OnChange();
+    if (OnClick) OnClick();
+    if (OnChange) OnChange();
 }
 
 void ComboBox::UserSetText(std::string text) {
-    if (!Enabled || text == Text)
-        return;
+    if (!Enabled || text == Text) return;
     Text = std::move(text);
     itemIndex_ = IndexOf(Text);
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void SpinEdit::UserSetValue(int value) {
-    if (value < MinValue)
-        value = MinValue;
-    if (MaxValue > MinValue && value > MaxValue)
-        value = MaxValue;
-    if (value == Value)
-        return;
+    if (value < MinValue) value = MinValue;
+    if (MaxValue > MinValue && value > MaxValue) value = MaxValue;
+    if (value == Value) return;
     Value = value;
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 void Image::UserPress(MouseButton button, int x, int y) {
-    if (!Enabled)
-        return;
+    if (!Enabled) return;
     if (button == MouseButton::Right) {
-        if (Popup && Popup->OnPopup)
-            Popup->OnPopup(*this, x, y);
+        if (Popup && Popup->OnPopup) Popup->OnPopup(*this, x, y);
         return;
     }
-    if (OnMouseDown)
-        OnMouseDown(button, x, y);
+    if (OnMouseDown) OnMouseDown(button, x, y);
 }
 
 void Image::UserRelease(MouseButton button, int x, int y) {
-    if (!Enabled)
-        return;
-    if (button == MouseButton::Left && OnClick)
-        OnClick();
-    if (OnMouseUp)
-        OnMouseUp(button, x, y);
+    if (!Enabled) return;
+    if (button == MouseButton::Left && OnClick) OnClick();
+    if (OnMouseUp) OnMouseUp(button, x, y);
 }
 
 void Image::UserMove(int x, int y) {
-    if (Enabled && OnMouseMove)
-        OnMouseMove(x, y);
+    if (Enabled && OnMouseMove) OnMouseMove(x, y);
 }
 
 const std::string& TabControl::SelectedCaption() const {
     static const std::string empty;
-    if (TabIndex < 0 || TabIndex >= static_cast<int>(Tabs.size()))
-        return empty;
+    if (TabIndex < 0 || TabIndex >= static_cast<int>(Tabs.size())) return empty;
     return Tabs[static_cast<std::size_t>(TabIndex)];
 }
 
 void TabControl::UserSelect(int index) {
-    if (!Enabled || index == TabIndex)
-        return;
+    if (!Enabled || index == TabIndex) return;
     TabIndex = index;
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
 bool FileDialog::Execute() {
@@ -243,8 +203,7 @@ bool FileDialog::Execute() {
     request.FileName = FileName;
     request.ChangeCurrentFolder = !NoChangeDir;
     auto choice = Owner()->services().dialogs.FileDialog(request);
-    if (!choice)
-        return false;
+    if (!choice) return false;
     FileName = *choice;
     return true;
 }
@@ -257,10 +216,8 @@ MenuItem& MenuItem::Add(MenuItem& child) {
 
 void MenuItem::UserClick() {
     for (MenuItem* item = this; item; item = item->parent_)
-        if (!item->Enabled || !item->Visible)
-            return;
-    if (OnClick)
-        OnClick();
+        if (!item->Enabled || !item->Visible) return;
+    if (OnClick) OnClick();
 }
 
 } // namespace quorvel

@@ -204,7 +204,8 @@ class ComboBox : public Control {
 
 class ListBox : public ComboBox {
   public:
-    ListBox(Form* o, std::string n, Control* p) : ComboBox(o, std::move(n), p, ControlKind::ListBox) {}
+    ListBox(Form* o, std::string n, Control* p)
+        : ComboBox(o, std::move(n), p, ControlKind::ListBox) {}
 };
 
 class SpinEdit : public Control {
@@ -268,8 +269,7 @@ class Timer : public Control {
     int Interval = 1000; // ms
     std::function<void()> OnTimer;
     void Fire() {
-        if (Enabled && OnTimer)
-            OnTimer();
+        if (Enabled && OnTimer) OnTimer();
     }
 };
 
@@ -299,7 +299,8 @@ class PrintDialog : public Control {
 // Menu items are kept apart from controls: they have no geometry.
 class MenuItem {
   public:
-    MenuItem(std::string name, std::string caption) : Caption(std::move(caption)), name_(std::move(name)) {}
+    MenuItem(std::string name, std::string caption)
+        : Caption(std::move(caption)), name_(std::move(name)) {}
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 

@@ -26,21 +26,18 @@ void Form::Hide() {
 
 void Form::Close() {
     if (modal_) {
-        if (ModalResult == 0)
-            ModalResult = 2;
+        if (ModalResult == 0) ModalResult = 2;
         services_.host.EndModal(*this);
         return;
     }
-    if (!CloseQuery())
-        return;
+    if (!CloseQuery()) return;
     Hide();
 }
 
 MenuItem& Form::AddMenu(std::string name, std::string caption, MenuItem* parent) {
     menuItems_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption)));
     MenuItem& item = *menuItems_.back();
-    if (parent)
-        parent->Add(item);
+    if (parent) parent->Add(item);
     return item;
 }
 
@@ -51,18 +48,15 @@ PopupMenu& Form::AddPopup(std::string name) {
 
 Control* Form::FindControl(const std::string& name) const {
     for (const auto& control : controls_)
-        if (control->Name() == name)
-            return control.get();
+        if (control->Name() == name) return control.get();
     return nullptr;
 }
 
 MenuItem* Form::FindMenuItem(const std::string& name) const {
     for (const auto& item : menuItems_)
-        if (item->Name() == name)
-            return item.get();
+        if (item->Name() == name) return item.get();
     for (const auto& popup : popups_)
-        if (popup->Root.Name() == name)
-            return &popup->Root;
+        if (popup->Root.Name() == name) return &popup->Root;
     return nullptr;
 }
 

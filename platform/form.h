@@ -25,6 +25,7 @@ class Form : public Control {
     FormPosition Position = FormPosition::Designed;
     WindowState State = WindowState::Normal;
     MenuItem* MainMenu = nullptr;
+    TCanvas Icon; // the window's icon, empty for none
     int ModalResult = 0;
 
     // 1 for OK, 2 for Cancel; every timer keeps ticking while it is shown.
@@ -41,6 +42,8 @@ class Form : public Control {
     // them. CloseQuery returns false to keep the form open.
     virtual void Activate() {}
     virtual bool CloseQuery() { return true; }
+    // After the window's size changed (Width and Height hold the new size).
+    virtual void Resized() {}
 
     template <class T, class... Args> T& Add(std::string name, Control* parent, Args&&... args) {
         auto control = std::make_unique<T>(this, std::move(name), parent ? parent : this,
@@ -59,8 +62,15 @@ class Form : public Control {
     const std::vector<std::unique_ptr<PopupMenu>>& PopupMenus() const { return popups_; }
 
     // Called by the host around a modal loop.
-    void BeginModal() { modal_ = true; showing_ = true; ModalResult = 0; }
-    void EndModal() { modal_ = false; showing_ = false; }
+    void BeginModal() {
+        modal_ = true;
+        showing_ = true;
+        ModalResult = 0;
+    }
+    void EndModal() {
+        modal_ = false;
+        showing_ = false;
+    }
     void SetShowing(bool showing) { showing_ = showing; }
 
   private:

@@ -8,8 +8,7 @@ const std::string& LineBuffer::Get(std::size_t index) const {
 }
 
 void LineBuffer::Set(std::size_t index, std::string text) {
-    if (index >= lines_.size())
-        return;
+    if (index >= lines_.size()) return;
     lines_[index] = std::move(text);
     ++revision_;
 }
@@ -28,19 +27,18 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
         lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
     return lines;
 }
 
-void LineBuffer::LoadFromText(std::string_view bytes) { Assign(SplitLines(bytes)); }
+void LineBuffer::LoadFromText(std::string_view bytes) {
+    Assign(SplitLines(bytes));
+}
 
 std::string LineBuffer::ToText() const {
     std::size_t size = 0;

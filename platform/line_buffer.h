@@ -14,7 +14,10 @@ class LineBuffer {
     std::size_t Count() const { return lines_.size(); }
     const std::string& Get(std::size_t index) const;
     void Set(std::size_t index, std::string text);
-    void Append(std::string text) { lines_.push_back(std::move(text)); ++revision_; }
+    void Append(std::string text) {
+        lines_.push_back(std::move(text));
+        ++revision_;
+    }
     void Clear();
     void Assign(std::vector<std::string> lines);
     const std::vector<std::string>& Lines() const { return lines_; }

@@ -32,11 +32,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 std::optional<unsigned char> ByteOf(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<unsigned char>(cp);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
     for (std::size_t i = 0; i < kHighTable.size(); ++i)
-        if (kHighTable[i] == cp && cp != 0)
-            return static_cast<unsigned char>(0x80 + i);
+        if (kHighTable[i] == cp && cp != 0) return static_cast<unsigned char>(0x80 + i);
     if (cp >= 0x80 && cp <= 0x9F && kHighTable[cp - 0x80] == 0)
         return static_cast<unsigned char>(cp);
     return std::nullopt;
@@ -45,18 +43,19 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
 // Decodes one UTF-8 sequence at text[i]; returns its length, 0 when invalid.
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     auto b = static_cast<unsigned char>(text[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > text.size())
-        return 0;
+    std::size_t len = b < 0x80         ? 1
+                      : (b >> 5) == 6  ? 2
+                      : (b >> 4) == 14 ? 3
+                      : (b >> 3) == 30 ? 4
+                                       : 0;
+    if (len == 0 || i + len > text.size()) return 0;
     cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
     for (std::size_t k = 1; k < len; ++k) {
         auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c >> 6) != 2)
-            return 0;
+        if ((c >> 6) != 2) return 0;
         cp = (cp << 6) | (c & 0x3F);
     }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000))
-        return 0;
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return 0;
     return len;
 }
 
@@ -67,14 +66,12 @@ std::optional<std::string> Convert(std::string_view text, bool exact) {
         char32_t cp = 0;
         std::size_t len = DecodeUtf8(text, i, cp);
         if (len == 0) {
-            if (exact)
-                return std::nullopt;
+            if (exact) return std::nullopt;
             out += text[i++];
             continue;
         }
         auto byte = ByteOf(cp);
-        if (!byte && exact)
-            return std::nullopt;
+        if (!byte && exact) return std::nullopt;
         out += static_cast<char>(byte.value_or('?'));
         i += len;
     }
@@ -91,8 +88,12 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) { return *Convert(text, false); }
+std::string Utf8ToCp1252(std::string_view text) {
+    return *Convert(text, false);
+}
 
-std::optional<std::string> Utf8ToCp1252Exact(std::string_view text) { return Convert(text, true); }
+std::optional<std::string> Utf8ToCp1252Exact(std::string_view text) {
+    return Convert(text, true);
+}
 
 } // namespace quorvel

@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-MsgAnswer FakeDialogs::MessageBox(const std::string& text, const std::string& caption,
-                                  MsgIcon icon, MsgButtons buttons) {
+MsgAnswer FakeDialogs::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                  MsgButtons buttons) {
     Messages.push_back({text, caption, icon, buttons});
     if (!Answers.empty()) {
         MsgAnswer answer = Answers.front();
@@ -15,8 +15,7 @@ MsgAnswer FakeDialogs::MessageBox(const std::string& text, const std::string& ca
 
 std::optional<std::string> FakeDialogs::FileDialog(const FileDialogRequest& request) {
     FileRequests.push_back(request);
-    if (FileChoices.empty())
-        return std::nullopt;
+    if (FileChoices.empty()) return std::nullopt;
     auto choice = FileChoices.front();
     FileChoices.pop_front();
     return choice;

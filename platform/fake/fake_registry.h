@@ -20,8 +20,7 @@ class FakeRegistry : public Registry {
     bool WriteString(RegistryRoot root, const std::string& key, const std::string& name,
                      const std::string& value, bool createKey) override {
         if (!KeyExists(root, key)) {
-            if (!createKey)
-                return false;
+            if (!createKey) return false;
             Keys.insert({root, key});
         }
         Values[{root, key, name}] = value;
@@ -31,8 +30,7 @@ class FakeRegistry : public Registry {
     std::optional<std::string> ReadString(RegistryRoot root, const std::string& key,
                                           const std::string& name) override {
         auto it = Values.find({root, key, name});
-        if (it == Values.end())
-            return std::nullopt;
+        if (it == Values.end()) return std::nullopt;
         return it->second;
     }
 };

@@ -12,8 +12,8 @@ namespace quorvel {
 
 struct FakeServices {
     explicit FakeServices(ScreenSize screen = {1024, 768})
-        : host(app, clock),
-          services{app, host, dialogs, shell, registry, clock, files, desktop, screen} {}
+        : host(app, clock), services{app,   host,  dialogs, shell, registry,
+                                     clock, files, desktop, screen} {}
     FakeServices(const FakeServices&) = delete;
 
     Application app;

@@ -31,11 +31,9 @@ bool HeadlessHost::FireNext(std::uint64_t limit) {
         auto [it, added] = timers_.try_emplace(timer);
         if (added || it->second.interval != interval)
             it->second = {clock_.now + static_cast<std::uint64_t>(interval), interval};
-        if (!next || it->second.due < timers_[next].due)
-            next = timer;
+        if (!next || it->second.due < timers_[next].due) next = timer;
     }
-    if (!next || timers_[next].due > limit)
-        return false;
+    if (!next || timers_[next].due > limit) return false;
     TimerState& state = timers_[next];
     clock_.now = std::max(clock_.now, state.due);
     state.due = clock_.now + static_cast<std::uint64_t>(state.interval);
@@ -53,8 +51,7 @@ void HeadlessHost::Advance(std::uint64_t ms) {
 bool HeadlessHost::AdvanceUntil(const std::function<bool()>& stop, std::uint64_t maxMs) {
     std::uint64_t limit = clock_.now + maxMs;
     while (!stop()) {
-        if (!FireNext(limit))
-            return stop();
+        if (!FireNext(limit)) return stop();
     }
     return true;
 }
@@ -71,17 +68,14 @@ int HeadlessHost::RunModal(Form& form) {
         ModalScript script = std::move(it->second.front());
         it->second.pop_front();
         int result = script(form);
-        if (result != 0 && form.InModalLoop())
-            form.ModalResult = result;
+        if (result != 0 && form.InModalLoop()) form.ModalResult = result;
     }
     auto ended = [&] {
         return !form.InModalLoop() || form.ModalResult != 0 ||
                std::find(endedModal_.begin(), endedModal_.end(), &form) != endedModal_.end();
     };
-    if (!ended() && !AdvanceUntil(ended, UnansweredModalLimitMs))
-        form.ModalResult = 2;
-    if (form.ModalResult == 0)
-        form.ModalResult = 2;
+    if (!ended() && !AdvanceUntil(ended, UnansweredModalLimitMs)) form.ModalResult = 2;
+    if (form.ModalResult == 0) form.ModalResult = 2;
     std::erase(endedModal_, &form);
     modalStack_.pop_back();
     form.EndModal();
@@ -100,17 +94,17 @@ void HeadlessHost::ShowForm(Form& form) {
     if (modalStack_.empty()) {
         bool first = active_ != &form;
         active_ = &form;
-        if (first)
-            form.Activate();
+        if (first) form.Activate();
     }
 }
 
 void HeadlessHost::HideForm(Form& form) {
     form.SetShowing(false);
-    if (active_ == &form)
-        active_ = nullptr;
+    if (active_ == &form) active_ = nullptr;
 }
 
-bool HeadlessHost::IsActiveForm(const Form& form) const { return active_ == &form; }
+bool HeadlessHost::IsActiveForm(const Form& form) const {
+    return active_ == &form;
+}
 
 } // namespace quorvel

@@ -11,8 +11,8 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/host.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/host.h"
 
 namespace quorvel {
 

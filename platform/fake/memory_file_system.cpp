@@ -2,8 +2,7 @@
 
 namespace quorvel {
 
-std::optional<std::string> MemoryFileSystem::ReadFile(const std::string& path,
-                                                      std::string& error) {
+std::optional<std::string> MemoryFileSystem::ReadFile(const std::string& path, std::string& error) {
     auto it = Files.find(path);
     if (it == Files.end()) {
         error = "No such file or directory";
@@ -28,8 +27,7 @@ bool MemoryFileSystem::WriteFileAtomic(const std::string& path, std::string_view
 }
 
 bool MemoryFileSystem::Remove(const std::string& path) {
-    if (FailRemoves.count(path))
-        return false;
+    if (FailRemoves.count(path)) return false;
     return Files.erase(path) != 0;
 }
 

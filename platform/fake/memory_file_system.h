@@ -11,8 +11,8 @@ namespace quorvel {
 class MemoryFileSystem : public FileSystem {
   public:
     std::map<std::string, std::string> Files;
-    std::set<std::string> FailWrites;   // paths whose writes fail (disk full)
-    std::set<std::string> FailReads;    // paths that exist but cannot be read
+    std::set<std::string> FailWrites; // paths whose writes fail (disk full)
+    std::set<std::string> FailReads;  // paths that exist but cannot be read
     std::set<std::string> FailRemoves;
     int WriteCount = 0;
 

@@ -41,8 +41,7 @@ std::string Unescape(const std::string& text) {
 
 void MakeFolders(const std::string& path) {
     for (std::size_t i = 1; i < path.size(); ++i)
-        if (path[i] == '/')
-            ::mkdir(path.substr(0, i).c_str(), 0755);
+        if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
 }
 
 } // namespace
@@ -50,8 +49,7 @@ void MakeFolders(const std::string& path) {
 IniRegistry::IniRegistry(std::string nativePath) : path_(std::move(nativePath)) {}
 
 std::string IniRegistry::UserConfigFolder() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        return xdg;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return xdg;
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "/tmp") + "/.config";
 }
@@ -72,8 +70,7 @@ void IniRegistry::Load() {
     sections_.clear();
     std::string error;
     auto bytes = ReadNativeFile(path_, error);
-    if (!bytes)
-        return;
+    if (!bytes) return;
     Section* current = nullptr;
     for (const std::string& line : SplitLines(*bytes)) {
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
@@ -105,8 +102,7 @@ bool IniRegistry::WriteString(RegistryRoot root, const std::string& key, const s
                               const std::string& value, bool createKey) {
     Load();
     std::string section = SectionName(root, key);
-    if (!createKey && sections_.count(section) == 0)
-        return false;
+    if (!createKey && sections_.count(section) == 0) return false;
     sections_[section][name.empty() ? "@" : name] = value;
     return Save();
 }
@@ -115,11 +111,9 @@ std::optional<std::string> IniRegistry::ReadString(RegistryRoot root, const std:
                                                    const std::string& name) {
     Load();
     auto section = sections_.find(SectionName(root, key));
-    if (section == sections_.end())
-        return std::nullopt;
+    if (section == sections_.end()) return std::nullopt;
     auto value = section->second.find(name.empty() ? "@" : name);
-    if (value == section->second.end())
-        return std::nullopt;
+    if (value == section->second.end()) return std::nullopt;
     return value->second;
 }
 

@@ -11,16 +11,19 @@
 namespace quorvel {
 namespace {
 
-std::string Native(const std::string& path) { return Cp1252ToUtf8(path); }
+std::string Native(const std::string& path) {
+    return Cp1252ToUtf8(path);
+}
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -47,14 +50,12 @@ std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::st
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             error = Reason();
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -79,8 +80,7 @@ bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes
         mode = 0666 & ~mask;
     }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    if (!ok)
-        error = Reason();
+    if (!ok) error = Reason();
     if (::close(fd) != 0 && ok) {
         error = Reason();
         ok = false;
@@ -89,8 +89,7 @@ bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes
         error = Reason();
         ok = false;
     }
-    if (!ok)
-        ::unlink(temp.c_str());
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 

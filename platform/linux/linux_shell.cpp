@@ -17,8 +17,7 @@ namespace quorvel {
 namespace {
 
 bool EndsWithExe(const std::string& path) {
-    if (path.size() < 4)
-        return false;
+    if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
     for (char& c : tail)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,12 +26,12 @@ bool EndsWithExe(const std::string& path) {
 
 bool IsExecutable(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
 }
 
-// Starts a detached process; children are reaped by ignoring SIGCHLD for
-// the spawned process group is not needed: a double spawn through a
-// short-lived parent is avoided by letting init adopt nothing; we reap at once.
+// Starts the process without waiting for it; children that have ended are
+// collected at each start so that none lingers.
 bool Spawn(const std::vector<std::string>& argv, std::string& error) {
     std::vector<char*> args;
     for (const auto& a : argv)
@@ -60,11 +59,9 @@ std::string FindOnPath(const std::string& program) {
     std::size_t start = 0;
     while (start <= dirs.size()) {
         std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
+        if (end == std::string::npos) end = dirs.size();
         std::string candidate = dirs.substr(start, end - start) + "/" + program;
-        if (end > start && IsExecutable(candidate))
-            return candidate;
+        if (end > start && IsExecutable(candidate)) return candidate;
         start = end + 1;
     }
     return {};

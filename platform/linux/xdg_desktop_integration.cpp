@@ -11,8 +11,7 @@ namespace {
 
 void MakeFolders(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i)
-        if (i == path.size() || path[i] == '/')
-            ::mkdir(path.substr(0, i).c_str(), 0755);
+        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
 }
 
 } // namespace
@@ -21,8 +20,7 @@ XdgDesktopIntegration::XdgDesktopIntegration(std::string dataFolder)
     : dataFolder_(std::move(dataFolder)) {}
 
 std::string XdgDesktopIntegration::DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return xdg;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "/tmp") + "/.local/share";
 }
@@ -33,12 +31,9 @@ std::string XdgDesktopIntegration::ExecLine(const std::string& nativeProgramPath
     // string rules of the file.
     std::string quoted = "\"";
     for (char c : nativeProgramPath) {
-        if (c == '"' || c == '`' || c == '$')
-            quoted += "\\\\";
-        if (c == '\\')
-            quoted += "\\\\\\";
-        if (c == '%')
-            quoted += '%';
+        if (c == '"' || c == '`' || c == '$') quoted += "\\\\";
+        if (c == '\\') quoted += "\\\\\\";
+        if (c == '%') quoted += '%';
         quoted += c;
     }
     quoted += "\"";
@@ -54,8 +49,12 @@ void XdgDesktopIntegration::RegisterProjectFileType(const std::string& programPa
     std::string entry = "[Desktop Entry]\n"
                         "Type=Application\n"
                         "Name=QUORVEL\n"
-                        "Comment=" + Cp1252ToUtf8(description) + "\n"
-                        "Exec=" + ExecLine(program) + "\n"
+                        "Comment=" +
+                        Cp1252ToUtf8(description) +
+                        "\n"
+                        "Exec=" +
+                        ExecLine(program) +
+                        "\n"
                         "MimeType=application/x-quorvel-project;\n"
                         "Categories=Development;Education;\n"
                         "Terminal=false\n";

@@ -19,7 +19,8 @@ struct AppFixture {
         fake.files.Files[std::string(kFolder) + "installation.txt"] =
             "family=" + family + "\nmode=" + mode + "\n";
         fake.files.Files[std::string(kFolder) + "repertoire.txt"] =
-            "/q/projet.c\r\n/usr/bin/cvavr\r\nFran\xe7" "ais\r\n\r\nAUTRE\r\n";
+            "/q/projet.c\r\n/usr/bin/cvavr\r\nFran\xe7"
+            "ais\r\n\r\nAUTRE\r\n";
         fake.files.Files[std::string(kFolder) + "Fichier.txt"] = "\r\n\r\n\r\n\r\n";
     }
 

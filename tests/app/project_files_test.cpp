@@ -165,8 +165,9 @@ TEST_F(ProjectFilesTest, NewAsksToSaveOnlyWhileAPageIsShownOrTheProjectChanged) 
     EXPECT_EQ(MessageCount(), shown);
     NewProject(false);
     EXPECT_EQ(MessageCount(), shown + 1);
-    EXPECT_EQ(f.fake.dialogs.Messages.back().Text,
-              "Voulez-vous sauvegarder le pr\xe9" "c\xe9" "dent fichier?");
+    EXPECT_EQ(f.fake.dialogs.Messages.back().Text, "Voulez-vous sauvegarder le pr\xe9"
+                                                   "c\xe9"
+                                                   "dent fichier?");
 }
 
 TEST_F(ProjectFilesTest, CloseAlwaysShowsTheSaveDialogThenEmptiesTheWindow) {
@@ -222,7 +223,8 @@ TEST_F(ProjectFilesTest, NewFlowchartInTheVestraModeWritesTheSkeleton) {
     TForm1& vf = v.Start();
     v.fake.host.AnswerModal("TForm26", [](Form&) { return 1; });
     vf.Nouveau1Click();
-    EXPECT_EQ(vf.ProjectDocument.Get(91), "D\xe9" "but_orga");
+    EXPECT_EQ(vf.ProjectDocument.Get(91), "D\xe9"
+                                          "but_orga");
     std::string loop = vf.ProjectDocument.Get(93);
     ASSERT_EQ(loop.size(), 104u);
     EXPECT_EQ(loop.substr(19, 2), "=1");

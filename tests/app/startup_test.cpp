@@ -16,8 +16,7 @@ TEST(Startup, AvrNormalInstallation) {
     EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro", ""), "QUORVEL 1.18-");
     EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\shell\\open\\command", ""),
               "/q/quorvel %1");
-    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\DefaultIcon", ""),
-              "/q/quorvel,0");
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\DefaultIcon", ""), "/q/quorvel,0");
     EXPECT_EQ(f.fake.desktop.Registered.size(), 1u);
     EXPECT_TRUE(form.Rpertoire1.Visible);
     EXPECT_FALSE(form.Configuration1.Visible);
@@ -95,7 +94,8 @@ TEST(Startup, MissingSettingsFileIsReportedAndTheProgramStartsInFrench) {
 
 TEST(Startup, UnknownLanguageWordFallsBackToFrench) {
     AppFixture f;
-    f.fake.files.Files["/q/repertoire.txt"] = "a\r\nb\r\nfran\xe7" "ais\r\n\r\nAUTRE\r\n";
+    f.fake.files.Files["/q/repertoire.txt"] = "a\r\nb\r\nfran\xe7"
+                                              "ais\r\n\r\nAUTRE\r\n";
     TForm1& form = f.Start();
     EXPECT_EQ(form.Texts[TabMainProgram], "Programme Principal");
 }

@@ -16,7 +16,9 @@ TEST(LanguageTable, IsEmptyUntilALanguageIsApplied) {
     EXPECT_EQ(table.Entry(6), ""); // unused number
     table.Apply(Language::French);
     EXPECT_EQ(table[MsgCloseApplication], "Fermer l'application ?");
-    EXPECT_EQ(table[MsgSavePrevious], "Voulez-vous sauvegarder le pr\xe9" "c\xe9" "dent fichier?");
+    EXPECT_EQ(table[MsgSavePrevious], "Voulez-vous sauvegarder le pr\xe9"
+                                      "c\xe9"
+                                      "dent fichier?");
 }
 
 TEST(LanguageTable, EveryTextFitsAnEntryAndTheCodePage) {

@@ -41,9 +41,9 @@ TEST(ProjectDocument, UndoSnapshotsOneToThousandAreDeleted) {
 
 TEST(ProjectFileName, SaveAsCutsOneProjectEndingThenAppendsGro) {
     const std::pair<const char*, const char*> cases[] = {
-        {"plan", "plan.gro"},          {"plan.Gra", "plan.gro"},
-        {"plan.GRO", "plan.gro"},      {"plan.gro.gro", "plan.gro.gro"},
-        {"plan.txt", "plan.txt.gro"},  {".gro", ".gro"},
+        {"plan", "plan.gro"},         {"plan.Gra", "plan.gro"},
+        {"plan.GRO", "plan.gro"},     {"plan.gro.gro", "plan.gro.gro"},
+        {"plan.txt", "plan.txt.gro"}, {".gro", ".gro"},
     };
     for (auto [chosen, written] : cases)
         EXPECT_EQ(WithProjectExtension(chosen), written) << chosen;

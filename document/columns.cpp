@@ -1,0 +1,37 @@
+#include "document/columns.h"
+
+#include <limits>
+
+namespace quorvel {
+
+void InsertAtColumn(std::string& line, std::size_t column, std::string_view text) {
+    std::size_t at = column == 0 ? 0 : column - 1;
+    if (line.size() < at) line.resize(at, ' ');
+    line.insert(at, text);
+}
+
+std::string FieldAt(std::string_view line, std::size_t column, std::size_t width) {
+    std::size_t at = column == 0 ? 0 : column - 1;
+    if (at >= line.size()) return {};
+    return std::string(line.substr(at, width));
+}
+
+std::optional<int> ParseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace quorvel

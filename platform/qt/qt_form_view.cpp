@@ -1,0 +1,613 @@
+#include "platform/qt/qt_form_view.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "platform/qt/qt_host.h"
+#include "platform/text_codec.h"
+
+namespace quorvel {
+
+QString ToQt(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+std::string FromQt(const QString& text) {
+    return Utf8ToCp1252(text.toStdString());
+}
+
+QColor ToQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QImage ToQImage(const TCanvas& canvas) {
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    const auto& pixels = canvas.Pixels();
+    for (int y = 0; y < canvas.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < canvas.Width(); ++x) {
+            TColor c = pixels[static_cast<std::size_t>(y) * canvas.Width() + x];
+            line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        }
+    }
+    if (!canvas.Texts().empty()) {
+        QPainter painter(&image);
+        for (const TextRun& run : canvas.Texts()) {
+            QFont font = ToQFont(run.Font);
+            painter.setFont(font);
+            QString text = ToQt(run.Text);
+            QFontMetrics metrics(font);
+            QRect box(run.X, run.Y, metrics.horizontalAdvance(text), metrics.height());
+            if (run.Opaque) painter.fillRect(box, ToQColor(run.Background));
+            painter.setPen(ToQColor(run.Font.Color));
+            painter.drawText(run.X, run.Y + metrics.ascent(), text);
+        }
+    }
+    return image;
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont f(ToQt(font.Name == "MS Sans Serif" ? "Sans Serif" : font.Name));
+    if (font.Name == "Courier" || font.Name == "Courier New") f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(std::max(6, font.Height));
+    f.setBold(font.Bold);
+    f.setUnderline(font.Underline);
+    f.setItalic(font.Italic);
+    return f;
+}
+
+namespace {
+
+QIcon ToIcon(const TCanvas& glyph) {
+    if (glyph.Width() == 0) return {};
+    return QIcon(QPixmap::fromImage(ToQImage(glyph)));
+}
+
+// The picture of an Image control, with its mouse events.
+class ImageWidget : public QWidget {
+  public:
+    ImageWidget(QtHost& host, Image& model, QWidget* parent)
+        : QWidget(parent), host_(host), model_(model) {
+        setMouseTracking(true);
+    }
+    void Refresh() {
+        if (model_.Canvas.Revision() != revision_ || cache_.isNull()) {
+            revision_ = model_.Canvas.Revision();
+            cache_ = ToQImage(model_.Canvas);
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (model_.Stretch)
+            p.drawImage(rect(), cache_);
+        else
+            p.drawImage(0, 0, cache_);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        host_.Dispatch([&] { model_.UserPress(ButtonOf(e), e->pos().x(), e->pos().y()); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        host_.Dispatch([&] { model_.UserRelease(ButtonOf(e), e->pos().x(), e->pos().y()); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        host_.Dispatch([&] { model_.UserMove(e->pos().x(), e->pos().y()); });
+    }
+
+  private:
+    static MouseButton ButtonOf(QMouseEvent* e) {
+        return e->button() == Qt::RightButton    ? MouseButton::Right
+               : e->button() == Qt::MiddleButton ? MouseButton::Middle
+                                                 : MouseButton::Left;
+    }
+    QtHost& host_;
+    Image& model_;
+    QImage cache_;
+    unsigned long revision_ = ~0ul;
+};
+
+// A tab control: a tab bar on top of a container whose children are the
+// model's children.
+class TabWidget : public QWidget {
+  public:
+    TabWidget(QtHost& host, TabControl& model, QWidget* parent)
+        : QWidget(parent), bar(new QTabBar(this)) {
+        bar->setGeometry(0, 0, 2000, 24);
+        bar->setExpanding(false);
+        QObject::connect(bar, &QTabBar::currentChanged, this, [&host, &model](int index) {
+            if (!host.Syncing()) host.Dispatch([&] { model.UserSelect(index); });
+        });
+    }
+    QTabBar* bar;
+};
+
+class MainWindow : public QMainWindow {
+  public:
+    MainWindow(QtHost& host, Form& form) : host_(host), form_(form) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        host_.Dispatch([&] {
+            form_.Width = width();
+            form_.Height = height();
+            form_.Resized();
+        });
+    }
+    void closeEvent(QCloseEvent* e) override {
+        bool close = form_.services().app.Terminated();
+        if (!close) host_.Dispatch([&] { close = form_.CloseQuery(); });
+        if (close)
+            e->accept();
+        else
+            e->ignore();
+    }
+
+  private:
+    QtHost& host_;
+    Form& form_;
+};
+
+class DialogWindow : public QDialog {
+  public:
+    DialogWindow(QtHost& host, Form& form, QWidget* parent)
+        : QDialog(parent), host_(host), form_(form) {}
+
+  protected:
+    // The close box and Escape end the form with Cancel.
+    void reject() override {
+        if (form_.InModalLoop())
+            host_.Dispatch([&] { form_.Close(); });
+        else
+            QDialog::reject();
+    }
+
+  private:
+    QtHost& host_;
+    Form& form_;
+};
+
+QKeySequence ShortcutOf(const std::string& text) {
+    if (text == "Del") return QKeySequence(Qt::Key_Delete);
+    return QKeySequence(QString::fromStdString(text));
+}
+
+} // namespace
+
+FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), form_(form) {
+    if (mainWindow) {
+        auto* window = new MainWindow(host, form);
+        client_ = new QWidget(window);
+        window->setCentralWidget(client_);
+        if (form.MainMenu) BuildMenuBar(window->menuBar(), *form.MainMenu);
+        window_ = window;
+    } else {
+        auto* dialog = new DialogWindow(host, form, nullptr);
+        dialog->setModal(true);
+        client_ = dialog;
+        window_ = dialog;
+        if (form.Border != BorderStyle::Sizeable)
+            dialog->setFixedSize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
+        else
+            dialog->resize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
+    }
+    if (form.Icon.Width() > 0)
+        window_->setWindowIcon(ToIcon(form.Icon));
+    for (Control* child : form.Children())
+        Build(*child, client_);
+    Sync();
+}
+
+FormView::~FormView() {
+    delete window_;
+}
+
+void FormView::BuildMenuBar(QMenuBar* bar, MenuItem& root) {
+    for (MenuItem* top : root.Items()) {
+        QMenu* menu = bar->addMenu(ToQt(top->Caption));
+        menus_[top] = menu;
+        actions_[top] = menu->menuAction();
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, top] {
+            if (top->OnClick) host_.Dispatch([top] { top->OnClick(); });
+        });
+        FillMenu(menu, *top);
+    }
+}
+
+void FormView::FillMenu(QMenu* menu, MenuItem& item) {
+    for (MenuItem* child : item.Items()) {
+        if (child->IsSeparator()) {
+            actions_[child] = menu->addSeparator();
+            continue;
+        }
+        if (!child->Items().empty()) {
+            QMenu* sub = menu->addMenu(ToQt(child->Caption));
+            menus_[child] = sub;
+            actions_[child] = sub->menuAction();
+            FillMenu(sub, *child);
+            continue;
+        }
+        QAction* action = menu->addAction(ToQt(child->Caption));
+        if (!child->ShortCut.empty()) {
+            action->setShortcut(ShortcutOf(child->ShortCut));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        QObject::connect(action, &QAction::triggered, action,
+                         [this, child] { host_.Dispatch([child] { child->UserClick(); }); });
+        actions_[child] = action;
+    }
+}
+
+void FormView::ShowPopup(PopupMenu& popup, QWidget* at, int x, int y) {
+    QMenu menu;
+    std::map<QAction*, MenuItem*> items;
+    for (MenuItem* item : popup.Root.Items()) {
+        if (!item->Visible) continue;
+        if (item->IsSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(ToQt(item->Caption));
+        action->setEnabled(item->Enabled);
+        items[action] = item;
+    }
+    QAction* chosen = menu.exec(at->mapToGlobal(QPoint(x, y)));
+    if (auto it = items.find(chosen); it != items.end())
+        host_.Dispatch([item = it->second] { item->UserClick(); });
+}
+
+QWidget* FormView::Create(Control& control, QWidget* parent) {
+    switch (control.Kind()) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(parent);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+        return button;
+    }
+    case ControlKind::SpeedButton: {
+        auto* button = new QToolButton(parent);
+        button->setAutoRaise(false);
+        button->setIconSize(QSize(28, 28));
+        QObject::connect(button, &QToolButton::clicked, button,
+                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+        return button;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        auto& model = static_cast<Edit&>(control);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model](const QString& t) {
+            host_.Dispatch([&] { model.UserSetText(FromQt(t)); });
+        });
+        return edit;
+    }
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        auto& model = static_cast<Memo&>(control);
+        QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this, memo, &model] {
+            if (host_.Syncing() || model.ReadOnly) return;
+            host_.Dispatch([&] {
+                std::vector<std::string> lines;
+                for (const QString& line : memo->toPlainText().split('\n'))
+                    lines.push_back(FromQt(line));
+                model.Lines.Assign(std::move(lines));
+            });
+        });
+        return memo;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        QObject::connect(box, &QCheckBox::clicked, box,
+                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        QObject::connect(radio, &QRadioButton::clicked, radio,
+                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+        return radio;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        auto& model = static_cast<ComboBox&>(control);
+        combo->setEditable(model.Editable);
+        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
+                         [this, &model](int i) { host_.Dispatch([&] { model.UserSelect(i); }); });
+        if (model.Editable)
+            QObject::connect(combo, &QComboBox::editTextChanged, combo,
+                             [this, &model](const QString& t) {
+                                 if (!host_.Syncing())
+                                     host_.Dispatch([&] { model.UserSetText(FromQt(t)); });
+                             });
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        auto& model = static_cast<ComboBox&>(control);
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &model](int row) {
+            if (!host_.Syncing()) host_.Dispatch([&] { model.UserSelect(row); });
+        });
+        return list;
+    }
+    case ControlKind::SpinEdit: {
+        auto* spin = new QSpinBox(parent);
+        auto& model = static_cast<SpinEdit&>(control);
+        QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), spin,
+                         [this, &model](int v) {
+                             if (!host_.Syncing()) host_.Dispatch([&] { model.UserSetValue(v); });
+                         });
+        return spin;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(parent);
+    case ControlKind::Panel: {
+        auto* frame = new QFrame(parent);
+        return frame;
+    }
+    case ControlKind::ScrollBox: {
+        auto* area = new QScrollArea(parent);
+        area->setWidgetResizable(false);
+        area->setWidget(new QWidget);
+        return area;
+    }
+    case ControlKind::Image: {
+        auto& model = static_cast<Image&>(control);
+        auto* image = new ImageWidget(host_, model, parent);
+        if (model.Popup) {
+            PopupMenu* popup = model.Popup;
+            popup->OnPopup = [this, popup](Image& at, int x, int y) {
+                if (auto it = widgets_.find(&at); it != widgets_.end() && it->second)
+                    ShowPopup(*popup, it->second, x, y);
+            };
+        }
+        return image;
+    }
+    case ControlKind::TabControl:
+        return new TabWidget(host_, static_cast<TabControl&>(control), parent);
+    default:
+        return nullptr; // timers, dialogs, hidden line stores
+    }
+}
+
+void FormView::Build(Control& control, QWidget* parent) {
+    if (control.Kind() == ControlKind::LineStore) return;
+    QWidget* widget = Create(control, parent);
+    if (!widget) return;
+    widget->setObjectName(QString::fromStdString(control.Name()));
+    widgets_[&control] = widget;
+    QWidget* inner = widget;
+    if (control.Kind() == ControlKind::ScrollBox)
+        inner = static_cast<QScrollArea*>(widget)->widget();
+    for (Control* child : control.Children())
+        Build(*child, inner);
+}
+
+void FormView::SyncControl(Control& c, QWidget* w) {
+    // Copying the model must not look like a user's action.
+    QSignalBlocker blocker(w);
+    QRect geometry(c.Left, c.Top, std::max(0, c.Width), std::max(0, c.Height));
+    if (w->geometry() != geometry) w->setGeometry(geometry);
+    if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+    QString hint = ToQt(c.Hint);
+    if (w->toolTip() != hint) w->setToolTip(hint);
+    QString caption = ToQt(c.Caption);
+    switch (c.Kind()) {
+    case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(w);
+        if (label->text() != caption) label->setText(caption);
+        label->setFont(ToQFont(c.Font));
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, ToQColor(c.Font.Color));
+        label->setPalette(pal);
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(w);
+        auto& model = static_cast<Button&>(c);
+        if (button->text() != caption) button->setText(caption);
+        if (model.Glyph.Width() > 0 && button->icon().isNull()) {
+            button->setIcon(ToIcon(model.Glyph));
+            button->setIconSize(QSize(model.Glyph.Width(), model.Glyph.Height()));
+        }
+        break;
+    }
+    case ControlKind::SpeedButton: {
+        auto* button = static_cast<QToolButton*>(w);
+        auto& model = static_cast<SpeedButton&>(c);
+        if (model.Glyph.Width() > 0) {
+            if (button->icon().isNull()) button->setIcon(ToIcon(model.Glyph));
+        } else if (button->text() != caption) {
+            button->setText(caption);
+        }
+        button->setCheckable(model.GroupIndex != 0);
+        if (button->isChecked() != model.Down()) button->setChecked(model.Down());
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        auto& model = static_cast<Edit&>(c);
+        if (edit->text() != caption) edit->setText(caption);
+        edit->setReadOnly(model.ReadOnly);
+        edit->setMaxLength(model.MaxLength > 0 ? model.MaxLength : 32767);
+        break;
+    }
+    case ControlKind::Memo: {
+        auto* memo = static_cast<QPlainTextEdit*>(w);
+        auto& model = static_cast<Memo&>(c);
+        QStringList lines;
+        for (const std::string& line : model.Lines.Lines())
+            lines << ToQt(line);
+        QString text = lines.join('\n');
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+        memo->setReadOnly(model.ReadOnly);
+        memo->setFont(ToQFont(c.Font));
+        if (!c.ParentColor) {
+            QPalette pal = memo->palette();
+            pal.setColor(QPalette::Base, ToQColor(c.ColorValue));
+            memo->setPalette(pal);
+        }
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(w);
+        if (box->text() != caption) box->setText(caption);
+        bool checked = static_cast<CheckBox&>(c).Checked();
+        if (box->isChecked() != checked) box->setChecked(checked);
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = static_cast<QRadioButton*>(w);
+        if (radio->text() != caption) radio->setText(caption);
+        bool checked = static_cast<RadioButton&>(c).Checked();
+        if (radio->isChecked() != checked) radio->setChecked(checked);
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(w);
+        auto& model = static_cast<ComboBox&>(c);
+        QStringList items;
+        for (const std::string& item : model.Items())
+            items << ToQt(item);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        if (shown != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        if (combo->currentIndex() != model.ItemIndex()) combo->setCurrentIndex(model.ItemIndex());
+        if (combo->isEditable() && combo->currentText() != caption) combo->setEditText(caption);
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(w);
+        auto& model = static_cast<ComboBox&>(c);
+        QStringList items;
+        for (const std::string& item : model.Items())
+            items << ToQt(item);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i)
+            same = list->item(i)->text() == items[i];
+        if (!same) {
+            list->clear();
+            list->addItems(items);
+        }
+        if (list->currentRow() != model.ItemIndex()) list->setCurrentRow(model.ItemIndex());
+        break;
+    }
+    case ControlKind::SpinEdit: {
+        auto* spin = static_cast<QSpinBox*>(w);
+        auto& model = static_cast<SpinEdit&>(c);
+        spin->setRange(model.MinValue, std::max(model.MinValue, model.MaxValue));
+        if (spin->value() != model.Value) spin->setValue(model.Value);
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* group = static_cast<QGroupBox*>(w);
+        if (group->title() != caption) group->setTitle(caption);
+        break;
+    }
+    case ControlKind::ScrollBox: {
+        auto* area = static_cast<QScrollArea*>(w);
+        int width = 0, height = 0;
+        for (Control* child : c.Children()) {
+            width = std::max(width, child->Left + child->Width);
+            height = std::max(height, child->Top + child->Height);
+        }
+        if (area->widget()->size() != QSize(width, height)) area->widget()->resize(width, height);
+        auto& model = static_cast<ScrollBox&>(c);
+        area->horizontalScrollBar()->setValue(model.ScrollX);
+        area->verticalScrollBar()->setValue(model.ScrollY);
+        break;
+    }
+    case ControlKind::Image:
+        static_cast<ImageWidget*>(w)->Refresh();
+        break;
+    case ControlKind::TabControl: {
+        auto* tabs = static_cast<TabWidget*>(w);
+        auto& model = static_cast<TabControl&>(c);
+        QTabBar* bar = tabs->bar;
+        while (bar->count() > static_cast<int>(model.Tabs.size()))
+            bar->removeTab(bar->count() - 1);
+        for (std::size_t i = 0; i < model.Tabs.size(); ++i) {
+            QString text = ToQt(model.Tabs[i]);
+            if (static_cast<int>(i) >= bar->count())
+                bar->addTab(text);
+            else if (bar->tabText(static_cast<int>(i)) != text)
+                bar->setTabText(static_cast<int>(i), text);
+            bar->setTabTextColor(static_cast<int>(i), ToQColor(model.Font.Color));
+        }
+        if (bar->currentIndex() != model.TabIndex && model.TabIndex < bar->count()) {
+            QSignalBlocker barBlocker(bar);
+            bar->setCurrentIndex(model.TabIndex);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);
+}
+
+void FormView::SyncMenu(MenuItem& item) {
+    for (MenuItem* child : item.Items()) {
+        auto it = actions_.find(child);
+        if (it != actions_.end() && it->second) {
+            QAction* action = it->second;
+            if (!child->IsSeparator()) {
+                QString caption = ToQt(child->Caption);
+                if (action->text() != caption) action->setText(caption);
+                action->setEnabled(child->Enabled);
+                if (child->Checked != action->isChecked()) {
+                    action->setCheckable(true);
+                    action->setChecked(child->Checked);
+                }
+            }
+            action->setVisible(child->Visible);
+        }
+        SyncMenu(*child);
+    }
+}
+
+void FormView::Sync() {
+    if (!window_) return;
+    QString caption = ToQt(form_.Caption);
+    if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+    for (auto& [control, widget] : widgets_)
+        if (widget) SyncControl(*control, widget);
+    if (form_.MainMenu) SyncMenu(*form_.MainMenu);
+}
+
+} // namespace quorvel

@@ -1,0 +1,107 @@
+// The Linux services, on a scratch folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/linux/ini_registry.h"
+#include "platform/linux/linux_file_system.h"
+#include "platform/linux/linux_shell.h"
+#include "platform/linux/xdg_desktop_integration.h"
+
+namespace quorvel {
+namespace {
+
+class LinuxServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quorvel-linux-XXXXXX";
+        folder = std::string(::mkdtemp(pattern)) + "/";
+    }
+    std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string folder;
+};
+
+TEST_F(LinuxServicesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    LinuxFileSystem fs;
+    std::string error;
+    std::string path = folder + "\xe9t\xe9.gro"; // Windows-1252 name, UTF-8 on disk
+    ASSERT_TRUE(fs.WriteFileAtomic(path, "a\r\n", error)) << error;
+    ASSERT_TRUE(fs.WriteFileAtomic(path, "b\r\n", error)) << error;
+    EXPECT_EQ(Read(folder + "été.gro"), "b\r\n");
+    EXPECT_EQ(*fs.ReadFile(path, error), "b\r\n");
+    EXPECT_TRUE(fs.Exists(path));
+    EXPECT_TRUE(fs.Remove(path));
+    EXPECT_FALSE(fs.Exists(path));
+    EXPECT_EQ(::rmdir(folder.c_str()), 0); // nothing else was left behind
+}
+
+TEST_F(LinuxServicesTest, FailuresComeWithAReason) {
+    LinuxFileSystem fs;
+    std::string error;
+    EXPECT_FALSE(fs.ReadFile(folder + "missing", error).has_value());
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(fs.WriteFileAtomic(folder + "no/such/folder/f", "x", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs.ReadFile(folder, error).has_value()); // a folder is not a file
+}
+
+TEST_F(LinuxServicesTest, RegistryKeepsKeysAndValuesAcrossInstances) {
+    std::string path = folder + "cfg/registry.ini";
+    {
+        IniRegistry reg(path);
+        EXPECT_FALSE(reg.KeyExists(RegistryRoot::CurrentUser, "\\IC-Prog\\Settings\\"));
+        EXPECT_FALSE(reg.WriteString(RegistryRoot::CurrentUser, "\\IC-Prog\\Settings\\", "Language",
+                                     "2", false));
+        EXPECT_TRUE(reg.WriteString(RegistryRoot::ClassesRoot, ".gro\\shell\\open\\command", "",
+                                    "/q/quorvel %1", true));
+        EXPECT_TRUE(reg.WriteString(RegistryRoot::LocalMachine, "\\SOFTWARE\\BREVAN-Wifi\\", "map",
+                                    "a=b\nc", true));
+    }
+    IniRegistry reg(path);
+    EXPECT_TRUE(reg.KeyExists(RegistryRoot::LocalMachine, "SOFTWARE\\BREVAN-Wifi"));
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::ClassesRoot, ".gro\\shell\\open\\command", ""),
+              "/q/quorvel %1");
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::LocalMachine, "\\SOFTWARE\\BREVAN-Wifi\\", "map"),
+              "a=b\nc");
+    EXPECT_FALSE(reg.ReadString(RegistryRoot::CurrentUser, ".gro", "").has_value());
+}
+
+TEST_F(LinuxServicesTest, DesktopEntryQuotesTheProgramPath) {
+    EXPECT_EQ(XdgDesktopIntegration::ExecLine("/opt/my quorvel/quorvel"),
+              "\"/opt/my quorvel/quorvel\" %f");
+    EXPECT_EQ(XdgDesktopIntegration::ExecLine("/a\"b$c"), "\"/a\\\\\"b\\\\$c\" %f");
+    XdgDesktopIntegration desktop(folder + "data");
+    desktop.RegisterProjectFileType("/opt/q/quorvel", "QUORVEL 1.18-");
+    std::string entry = Read(folder + "data/applications/quorvel.desktop");
+    EXPECT_NE(entry.find("Exec=\"/opt/q/quorvel\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=application/x-quorvel-project;"), std::string::npos);
+    std::string mime = Read(folder + "data/mime/packages/quorvel.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.gro\"/>"), std::string::npos);
+}
+
+TEST_F(LinuxServicesTest, ProgramsStartWithAnArgumentVector) {
+    LinuxShell shell;
+    std::string error;
+    std::string marker = folder + "ran; touch injected";
+    // The argument reaches the program as one word; nothing interprets it.
+    ASSERT_TRUE(shell.StartProgram("/usr/bin/touch", {marker}, error)) << error;
+    for (int i = 0; i < 100 && ::access(marker.c_str(), F_OK) != 0; ++i)
+        ::usleep(10000);
+    EXPECT_EQ(::access(marker.c_str(), F_OK), 0);
+    EXPECT_NE(::access((folder + "ran").c_str(), F_OK), 0);
+    EXPECT_FALSE(shell.StartProgram(folder + "missing-program", {}, error));
+    EXPECT_NE(error.find("missing-program"), std::string::npos);
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,163 @@
+// The Qt view of the form models, offscreen.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/app_windows.h"
+#include "platform/fake/fake_services.h"
+#include "platform/linux/linux_file_system.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_host.h"
+
+namespace quorvel {
+namespace {
+
+void Qt() {
+    ASSERT_NE(QApplication::instance(), nullptr);
+}
+
+class TestForm : public Form {
+  public:
+    explicit TestForm(Services& s) : Form(s, "TFormTest") {
+        ClientWidth = 300;
+        ClientHeight = 200;
+        Box.SetBounds(10, 10, 100, 20);
+        Box.Caption = "Bo\xeete";
+        Box.OnClick = [this] { ++clicks; };
+        List.SetBounds(10, 40, 100, 20);
+        List.SetItems({"un", "deux"});
+        List.OnChange = [this] { ++changes; };
+        Text.SetBounds(10, 70, 100, 20);
+        Text.UpperCase = true;
+    }
+    CheckBox& Box = Add<CheckBox>("CheckBox1", this);
+    ComboBox& List = Add<ComboBox>("ComboBox1", this);
+    Edit& Text = Add<Edit>("Edit1", this);
+    int clicks = 0, changes = 0;
+};
+
+TEST(QtView, WidgetsAndModelsStayInStepBothWays) {
+    Qt();
+    FakeServices fake;
+    QtHost host(fake.app);
+    TestForm form(fake.services);
+    host.ShowForm(form);
+    host.SyncAll();
+    QCheckBox* box = nullptr;
+    QComboBox* list = nullptr;
+    QLineEdit* edit = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!box) box = top->findChild<QCheckBox*>("CheckBox1");
+        if (!list) list = top->findChild<QComboBox*>("ComboBox1");
+        if (!edit) edit = top->findChild<QLineEdit*>("Edit1");
+    }
+    ASSERT_TRUE(box && list && edit);
+    EXPECT_EQ(box->text(), QString::fromUtf8("Boîte"));
+
+    box->click(); // a user's click runs the reaction once
+    EXPECT_TRUE(form.Box.Checked());
+    EXPECT_EQ(form.clicks, 1);
+    EXPECT_TRUE(box->isChecked());
+
+    host.Dispatch([&] { form.Box.SetChecked(false); }); // from code: the widget follows
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(form.clicks, 2);
+
+    host.Dispatch([&] { form.List.SetItemIndex(1); }); // selecting from code runs nothing
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(form.changes, 0);
+    emit list->activated(0);
+    EXPECT_EQ(form.List.Text, "un");
+    EXPECT_EQ(form.changes, 1);
+
+    edit->setText("");
+    emit edit->textEdited("abc");
+    EXPECT_EQ(form.Text.Text, "ABC");
+    EXPECT_EQ(edit->text(), "ABC");
+    host.HideForm(form);
+}
+
+TEST(QtView, FilterTextBecomesAQtNameFilter) {
+    EXPECT_EQ(QtNameFilter("Fichier *.gro|*.gro|Tous les fichiers|*.*"),
+              "Fichier *.gro (*.gro);;Tous les fichiers (*.*)");
+}
+
+std::string MakeFolder() {
+    char pattern[] = "/tmp/quorvel-qt-XXXXXX";
+    return std::string(::mkdtemp(pattern)) + "/";
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The whole program on the offscreen display: a project named on the command
+// line opens, the caption names it, and Ctrl+S writes it back unchanged.
+TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
+    Qt();
+    std::string folder = MakeFolder();
+    Write(folder + "repertoire.txt", "c\r\nd\r\nFran\xe7"
+                                     "ais\r\n\r\nAUTRE\r\n");
+    Write(folder + "Fichier.txt", "\r\n\r\n\r\n\r\n");
+    Write(folder + "installation.txt", "family=AVR\nmode=Normal\n");
+    LineBuffer doc;
+    doc.Assign(std::vector<std::string>(9601));
+    doc.Set(0, "G ATmega8535");
+    doc.Set(95, "Etape*   1");
+    std::string project = folder + "plan.gro";
+    // Written with bare LF line ends, so that a save shows by its CR LF.
+    std::string bare = doc.ToText();
+    std::erase(bare, '\r');
+    Write(project, bare);
+    ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
+
+    Application app;
+    app.Title = "QUORVEL";
+    app.ExeName = folder + "quorvel";
+    app.Arguments = {project};
+    FakeClock clock;
+    LinuxFileSystem files;
+    FakeShell shell;
+    FakeRegistry registry;
+    FakeDesktop desktop;
+    FakeDialogs dialogs;
+    QtHost host(app);
+    Services services{app, host, dialogs, shell, registry, clock, files, desktop, {1280, 1024}};
+    AppWindows windows(services);
+
+    std::string caption;
+    QTimer::singleShot(3000, [&] {
+        caption = windows.Form1.Caption;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<QMainWindow*>(top))
+                for (QAction* action : main->menuBar()->findChildren<QAction*>())
+                    if (action->shortcut() == QKeySequence("Ctrl+S")) action->trigger();
+        app.Terminate();
+    });
+    host.Run(windows.Form1);
+    EXPECT_EQ(caption, "QUORVEL ATMEL 1.18-" + project);
+    EXPECT_EQ(Read(project), doc.ToText());
+    EXPECT_EQ(windows.Form1.ProjectKind, 1);
+}
+
+} // namespace
+} // namespace quorvel
