@@ -50,6 +50,20 @@ void Select(ComboBox& list, int index) {
     list.SetItemIndex(index >= 0 && index < static_cast<int>(list.Items().size()) ? index : -1);
 }
 
+// An analogue box is checked exactly when its row carries the channel's name.
+void LoadAnalogueBoxes(TForm2& f) {
+    for (int channel = 0; channel < 8; ++channel)
+        f.AnalogueBox(channel).SetChecked(
+            f.Pins[static_cast<std::size_t>(channel + 1)].Mnemonic->Text ==
+            "CAN" + std::to_string(channel));
+}
+
+void LoadPullUps(TForm2& f, const LoadedConfiguration& c) {
+    auto pullUps = PullUpBoxes(f);
+    for (std::size_t port = 0; port < 4; ++port)
+        pullUps[port]->SetChecked(c.PullUps[port]);
+}
+
 StoredConfiguration ReadDialogs(AppWindows& w) {
     TForm2& f = w.Form2;
     TForm5& p = w.Form5;
@@ -200,15 +214,10 @@ void TForm1::LoadGrafcetConfiguration() {
     f.CheckBox19.SetChecked(first3(9) == "CR1" && prefix == "PI");
     RebuildPickLists(PickListStep::FastCounters, false);
     RebuildPickLists(PickListStep::GrafcetCountersAndInputs, false);
-    for (int channel = 0; channel < 8; ++channel)
-        f.AnalogueBox(channel).SetChecked(
-            f.Pins[static_cast<std::size_t>(channel + 1)].Mnemonic->Text ==
-            "CAN" + std::to_string(channel));
+    LoadAnalogueBoxes(f);
     RebuildPickLists(PickListStep::AnalogueChannels, false);
     LoadRoutines(c, false);
-    auto pullUps = PullUpBoxes(f);
-    for (std::size_t port = 0; port < 4; ++port)
-        pullUps[port]->SetChecked(c.PullUps[port]);
+    LoadPullUps(f, c);
 }
 
 void TForm1::LoadFlowchartConfiguration() {
@@ -241,10 +250,7 @@ void TForm1::LoadFlowchartConfiguration() {
     f.CheckBox9.Enabled = false;
     f.CheckBox10.Enabled = false;
     RebuildPickLists(PickListStep::Inputs, true);
-    for (int channel = 0; channel < 8; ++channel)
-        f.AnalogueBox(channel).SetChecked(
-            f.Pins[static_cast<std::size_t>(channel + 1)].Mnemonic->Text ==
-            "CAN" + std::to_string(channel));
+    LoadAnalogueBoxes(f);
     RebuildPickLists(PickListStep::AnalogueChannels, true);
     LoadRoutines(c, true);
     auto boxes = p.OptionBoxes();
@@ -266,9 +272,7 @@ void TForm1::LoadFlowchartConfiguration() {
         picture->Height = height;
         picture->Canvas.SetSize(width, height);
     }
-    auto pullUps = PullUpBoxes(f);
-    for (std::size_t port = 0; port < 4; ++port)
-        pullUps[port]->SetChecked(c.PullUps[port]);
+    LoadPullUps(f, c);
 }
 
 } // namespace quorvel
