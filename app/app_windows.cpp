@@ -4,14 +4,32 @@ namespace quorvel {
 
 AppWindows::AppWindows(Services& services)
     : Form1(services), Form2(services), Form3(services), Form4(services), Form7(services, "TForm7"),
-      Form9(services, "TForm9"), Form10(services, "TForm10"), Form11(services),
-      Form13(services, "TForm13"), Form14(services, "TForm14"), Form15(services, "TForm15"),
-      Form16(services), Form5(services), Form6(services, "TForm6"), Form17(services, "TForm17"),
-      Form18(services), Form19(services, "TForm19"), Form20(services, "TForm20"),
-      Form22(services, "TForm22"), Form23(services, "TForm23"), Form24(services, "TForm24"),
-      Form26(services), Form27(services, "TForm27"), Form28(services, "TForm28"),
-      Form29(services, "TForm29"), Form30(services, "TForm30"), Form31(services, "TForm31") {
+      Form9(services, "TForm9"), Form10(services), Form11(services), Form13(services, "TForm13"),
+      Form14(services, "TForm14"), Form15(services), Form16(services), Form5(services),
+      Form6(services, "TForm6"), Form17(services, "TForm17"), Form18(services),
+      Form19(services, "TForm19"), Form20(services, "TForm20"), Form22(services, "TForm22"),
+      Form23(services, "TForm23"), Form24(services, "TForm24"), Form26(services),
+      Form27(services, "TForm27"), Form28(services, "TForm28"), Form29(services, "TForm29"),
+      Form30(services, "TForm30"), Form31(services, "TForm31") {
     Form1.Link(*this);
+    LinkConfiguration();
+}
+
+// The configuration dialogs read the family and the texts of the main
+// window and reach the condition editor's analogue row by name.
+void AppWindows::LinkConfiguration() {
+    TForm2Links links;
+    links.Peripherals = &Form5;
+    links.Functions = &Form10;
+    links.Procedures = &Form15;
+    links.ChipFamily = &Form1.ChipFamily;
+    links.Texts = &Form1.Texts;
+    for (const char* name : {"RadioButton6", "ComboBox9", "ComboBox10", "Edit6"})
+        if (Control* control = Form4.FindControl(name))
+            links.ConditionAnalogueRow.push_back(control);
+    Form2.Link(std::move(links));
+    Form5.Link(Form2.ComboBox1, Form1.Texts);
+    Form10.Texts = Form15.Texts = &Form1.Texts;
 }
 
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include "config/form2.h"
 #include "config/form26.h"
 #include "config/form5.h"
+#include "config/routine_text_form.h"
 #include "document/form16.h"
 #include "editor/form3.h"
 #include "editor/form4.h"
@@ -37,11 +38,11 @@ class AppWindows {
     TForm4 Form4;
     PlainForm Form7;
     PlainForm Form9;
-    PlainForm Form10;
+    TForm10 Form10;
     TForm11 Form11;
     PlainForm Form13;
     PlainForm Form14;
-    PlainForm Form15;
+    TForm15 Form15;
     TForm16 Form16;
     TForm5 Form5;
     PlainForm Form6;
@@ -58,6 +59,9 @@ class AppWindows {
     PlainForm Form29;
     PlainForm Form30;
     PlainForm Form31;
+
+  private:
+    void LinkConfiguration();
 };
 
 } // namespace quorvel

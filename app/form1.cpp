@@ -183,6 +183,8 @@ void TForm1::BuildMenus() {
     Enregistrersous1.OnClick = [this] { Enregistrersous1Click(); };
     Fermer1.OnClick = [this] { Fermer1Click(); };
     Quitter1.OnClick = [this] { Quitter1Click(); };
+    ConfigurationES1.OnClick = [this] { ConfigurationES1Click(); };
+    ConfigurationES2.OnClick = [this] { ConfigurationES2Click(); };
     Fichier1.OnClick = [this] { Fichier1Click(); };
     FichierN1.OnClick = [this] { FichierN1Click(); };
     FichierN21.OnClick = [this] { FichierN21Click(); };

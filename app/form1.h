@@ -14,6 +14,7 @@ namespace quorvel {
 
 class AppWindows;
 class TForm2;
+struct LoadedConfiguration;
 
 class TForm1 : public Form {
   public:
@@ -34,6 +35,7 @@ class TForm1 : public Form {
     std::uint8_t MouseHeld = 0;
     std::uint8_t ClipboardSourcePage = 0;
     std::uint8_t CurrentFlowPage = 0;
+    std::uint8_t PageFormatFactor = 1; // 1: 20 x 40 flowchart pages, 2: 10 x 80
     std::uint8_t GrafcetCellSize = 0;
     std::uint8_t FlowCellWidth = 0;
     std::uint8_t FlowCellHeight = 0;
@@ -265,6 +267,8 @@ class TForm1 : public Form {
 
     // ---- operations filled by the configuration, editors and languages ----
     void StoreProjectConfiguration();
+    void ConfigurationES1Click();
+    void ConfigurationES2Click();
     void LoadGrafcetConfiguration();
     void LoadFlowchartConfiguration();
     void ListStepTimers();
@@ -299,6 +303,24 @@ class TForm1 : public Form {
     void EnableFileItems();
     void WriteVestraFlowchartSkeleton();
     void OpenRecentFile(std::size_t line);
+    // The steps of the loaders that rebuild the element dialogs' lists.
+    enum class PickListStep {
+        GrafcetOutputs,
+        FastCounters,
+        GrafcetCountersAndInputs,
+        FlowchartOutputs,
+        Variables,
+        Inputs,
+        AnalogueChannels,
+        Routines,
+        Peripherals,
+    };
+    void RebuildPickLists(PickListStep step, bool flowchart);
+    void LoadCommonConfiguration(const LoadedConfiguration& c);
+    void LoadRoutines(const LoadedConfiguration& c, bool flowchart);
+    void LoadPinTable(const LoadedConfiguration& c);
+    void ShowConfigurationDialog();
+    bool ParseConfiguration(LoadedConfiguration& c);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;

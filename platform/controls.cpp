@@ -63,6 +63,24 @@ void Edit::UserSetText(std::string text) {
     if (OnChange) OnChange();
 }
 
+bool Memo::UserSetLines(std::vector<std::string> lines) {
+    if (!Enabled || ReadOnly)
+        return false;
+    auto refuse = [this](Limit limit) {
+        if (OnLimitRefused)
+            OnLimitRefused(limit);
+        return false;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (MaxLineLength > 0 && static_cast<int>(lines[i].size()) > MaxLineLength)
+            return refuse(Limit::LineLength);
+        if (MaxLines > 0 && static_cast<int>(i) >= MaxLines && !lines[i].empty())
+            return refuse(Limit::Lines);
+    }
+    Lines.Assign(std::move(lines));
+    return true;
+}
+
 void CheckBox::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;

@@ -137,6 +137,17 @@ class Memo : public Control {
     LineBuffer Lines;
     bool ReadOnly = false;
     bool WordWrap = false;
+    // Limits of what a user may type (0: none). Lines past MaxLines may
+    // exist only while they are empty.
+    int MaxLines = 0;
+    int MaxLineLength = 0;
+    enum class Limit { Lines, LineLength };
+    // Told when a user's typing was refused because it broke a limit.
+    std::function<void(Limit)> OnLimitRefused;
+    // A user's typing: the whole text, line by line. Text that breaks a
+    // limit is refused as a whole (the memo keeps what it held) and
+    // OnLimitRefused runs; nothing is cut. Returns whether it was taken.
+    bool UserSetLines(std::vector<std::string> lines);
 };
 
 class CheckBox : public Control {

@@ -63,6 +63,7 @@ int HeadlessHost::RunModal(Form& form) {
     form.BeginModal();
     modalStack_.push_back(&form);
     active_ = &form;
+    form.Activate(); // a form shown modally becomes the active window
     if (auto it = scripts_.find(form.Name()); it != scripts_.end() && !it->second.empty()) {
         ModalScript script = std::move(it->second.front());
         it->second.pop_front();

@@ -43,7 +43,11 @@ TEST_F(ProjectFilesTest, SavedNewDocumentIs9601CrLfLines) {
     ChooseFile("/w/plan");
     form->Enregistrer1Click(); // no name yet: Save as
     std::string bytes = f.File("/w/plan.gro");
-    ASSERT_EQ(bytes.size(), 9601u * 2);
+    LineBuffer back;
+    back.LoadFromText(bytes);
+    EXPECT_EQ(back.Count(), 9601u);
+    EXPECT_EQ(back.ToText(), bytes);
+    EXPECT_EQ(back.Get(0), "O AT90S8535"); // New starts from an empty document
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_EQ(form->Caption, "QUORVEL ATMEL 1.18-/w/plan.gro");
     EXPECT_TRUE(form->Enregistrer1.Enabled);

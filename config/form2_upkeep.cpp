@@ -1,0 +1,287 @@
+// The pin-table upkeep of the project dialog: every 200 ms, for the whole
+// life of the program, the pin rows, captions and options are brought in
+// step with the chip, the kind of program and the peripherals. It keeps no
+// state: each tick decides from the controls alone, and a later step may
+// overwrite what an earlier one wrote.
+#include <string>
+
+#include "config/chip_table.h"
+#include "config/form2.h"
+#include "config/form5.h"
+
+namespace quorvel {
+namespace {
+
+constexpr PinDirection kIn = PinDirection::Input;
+constexpr PinDirection kOut = PinDirection::Output;
+
+void Free(PinRow& row, const char* mnemonic) {
+    row.Unlock();
+    row.ReleaseIf(mnemonic);
+}
+
+// A serial port's two rows; the first row's text tells whether the port
+// holds them.
+struct SerialRows {
+    int First;
+    const char* FirstText;
+    int Second;
+    const char* SecondText;
+};
+
+constexpr SerialRows kPortC{23, "TX", 24, "RX"};
+// Where earlier versions put the port of the 28-pin PIC16F87x chips; rows
+// holding it are given back so that older projects come right.
+constexpr SerialRows kOldPortB{10, "TX", 11, "RX"};
+constexpr SerialRows kPortB{10, "RX", 11, "TX"};
+constexpr SerialRows kPortD{25, "RX", 26, "TX"};
+
+} // namespace
+
+void TForm2::Timer1Timer() {
+    if (!links_.Peripherals) return;
+    TForm5& p = *links_.Peripherals;
+    const std::string family = links_.ChipFamily ? *links_.ChipFamily : std::string();
+    const ChipInfo* chip = FindChip(ComboBox1.Text);
+    bool dialogActive = p.IsActiveWindow();
+
+    UpkeepPwm(p, chip);                          // 1, 2
+    UpkeepInterrupts(p, family, dialogActive);   // 3 to 5
+    UpkeepSerial(p, chip, family, dialogActive); // 6, 7
+    UpkeepLcd(p, dialogActive);                  // 8
+    UpkeepKeypad(p, dialogActive);               // 9
+    LockAnalogueRows();                          // 10
+    UpdateCaptions(p, chip);                     // 11
+    UpdatePortColumns(chip, family);             // 12
+    UpdateRows(chip);                            // 13
+    UpdateCounterBoxes();                        // 14
+    if (RadioButton1.Checked())                  // 15: a Grafcet has no peripherals
+        for (CheckBox* box : p.OptionBoxes())
+            box->SetChecked(false);
+    UpdateConverter(chip); // 16
+    Button1.Enabled = CheckBox11.Checked() || CheckBox12.Checked() || CheckBox13.Checked();
+    Button2.Enabled = CheckBox14.Checked() || CheckBox15.Checked() || CheckBox16.Checked();
+    UpdateKindControls(); // 18
+}
+
+void TForm2::UpkeepPwm(TForm5& p, const ChipInfo* chip) {
+    if (!p.CheckBox7.Checked()) {
+        Free(Row(29), "S_PWM2");
+    } else {
+        switch (chip ? chip->Pwm2 : Pwm2Pin::NoRule) {
+        case Pwm2Pin::Row29:
+            Row(29).Reserve(kOut, "S_PWM2");
+            break;
+        case Pwm2Pin::OffPort:
+            Free(Row(29), "S_PWM2");
+            break;
+        case Pwm2Pin::Absent:
+            p.CheckBox7.SetChecked(false);
+            break;
+        case Pwm2Pin::NoRule:
+            break;
+        }
+    }
+
+    if (!p.CheckBox6.Checked()) {
+        Free(Row(12), "S_PWM");
+        Free(Row(30), "S_PWM1");
+    } else if (chip && chip->Pwm1Row == 12) {
+        Row(12).Reserve(kOut, "S_PWM");
+        Free(Row(30), "S_PWM1");
+    } else {
+        Row(30).Reserve(kOut, "S_PWM1");
+        Free(Row(12), "S_PWM");
+    }
+}
+
+void TForm2::UpkeepInterrupts(TForm5& p, const std::string& family, bool dialogActive) {
+    auto upkeep = [&](CheckBox& box, int row, const char* mnemonic) {
+        if (!box.Checked() || dialogActive)
+            Row(row).ReleaseIf(mnemonic);
+        else
+            Row(row).Reserve(kIn, mnemonic);
+    };
+    if (family == "PI") upkeep(p.CheckBox2, 9, "INT0");
+    if (family == "AT") {
+        upkeep(p.CheckBox2, 27, "INT0");
+        upkeep(p.CheckBox3, 28, "INT1");
+    }
+}
+
+void TForm2::UpkeepSerial(TForm5& p, const ChipInfo* chip, const std::string& family,
+                          bool dialogActive) {
+    auto release = [this](const SerialRows& rows) {
+        if (Row(rows.First).Text() == rows.FirstText) {
+            Row(rows.First).Release();
+            Row(rows.Second).Release();
+        }
+    };
+    auto reserve = [this](const SerialRows& rows) {
+        Row(rows.First).Reserve(kIn, rows.FirstText);
+        Row(rows.Second).Reserve(kIn, rows.SecondText);
+    };
+    if (!p.CheckBox4.Checked() || dialogActive) {
+        release(kPortC);
+        release(kOldPortB);
+        if (family == "PI") release(kPortB);
+        release(kPortD);
+    } else if (family == "PI") {
+        switch (chip ? chip->Serial : SerialPins::Absent) {
+        case SerialPins::PortC6C7:
+            reserve(kPortC);
+            release(kOldPortB);
+            release(kPortB);
+            break;
+        case SerialPins::PortB1B2:
+            reserve(kPortB);
+            release(kPortC);
+            break;
+        case SerialPins::PortD0D1:
+        case SerialPins::Absent:
+            break;
+        }
+    } else if (family == "AT") {
+        reserve(kPortD);
+    }
+    if (family == "PI" && chip && chip->Serial == SerialPins::Absent)
+        p.CheckBox4.SetChecked(false); // 7: the chip has no serial port
+}
+
+void TForm2::UpkeepLcd(TForm5& p, bool dialogActive) {
+    if (!p.CheckBox8.Checked()) return;
+    static const int kBits[7] = {0, 1, 2, 4, 5, 6, 7};
+    static const char* const kNames[7] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7"};
+    if (dialogActive) {
+        for (int port = 0; port < 4; ++port)
+            if (Row(port, 0).Text() == "RS2")
+                for (int bit : kBits)
+                    Row(port, bit).Release();
+        return;
+    }
+    int port = p.ComboBox5.ItemIndex() - 1;
+    if (port < 0 || port > 3) return;
+    for (int i = 0; i < 7; ++i)
+        Row(port, kBits[i]).Reserve(kOut, kNames[i]);
+}
+
+void TForm2::UpkeepKeypad(TForm5& p, bool dialogActive) {
+    if (!p.CheckBox10.Checked()) return;
+    if (dialogActive) {
+        for (int port = 0; port < 4; ++port)
+            if (Row(port, 0).Text() == "X1")
+                for (int bit = 0; bit < 8; ++bit)
+                    Row(port, bit).Release();
+        return;
+    }
+    int port = p.ComboBox14.ItemIndex() - 1;
+    if (port < 0 || port > 3) return;
+    for (int bit = 0; bit < 4; ++bit)
+        Row(port, bit).Reserve(kOut, "X" + std::to_string(bit + 1));
+    for (int bit = 4; bit < 8; ++bit)
+        Row(port, bit).Reserve(kIn, "Y" + std::to_string(bit - 3));
+}
+
+void TForm2::LockAnalogueRows() {
+    for (int channel = 0; channel < 8; ++channel)
+        if (AnalogueBox(channel).Checked()) Row(channel + 1).Lock();
+}
+
+void TForm2::UpdateCaptions(TForm5& p, const ChipInfo* chip) {
+    const std::string prefix = ComboBox1.Text.substr(0, 2);
+    auto caption = [this](int row, char port, int bit) {
+        Row(row).Caption->Caption = std::string{'R', port} + std::to_string(bit) + ":";
+    };
+    if (prefix == "AT") {
+        for (int row = 1; row <= 32; ++row)
+            Row(row).Caption->Caption = std::string{'P', static_cast<char>('A' + (row - 1) / 8)} +
+                                        std::to_string((row - 1) % 8) + ":";
+        p.CheckBox2.Caption = "INT0 (PD2)";
+        p.CheckBox6.Caption = "PWM1 (OC1A)";
+        p.CheckBox7.Caption = "PWM2 (OC1B)";
+        RA4.Frame->Visible = false;
+    } else if (prefix == "PI") {
+        for (int bit = 0; bit < 4; ++bit)
+            caption(bit + 1, 'A', bit);
+        bool portA8 = chip && chip->PortAHasRA4ToRA7;
+        if (portA8) {
+            for (int bit = 4; bit < 8; ++bit)
+                caption(bit + 1, 'A', bit);
+        } else {
+            caption(5, 'A', 5);
+            for (int bit = 0; bit < 3; ++bit)
+                caption(6 + bit, 'E', bit);
+        }
+        const std::array<Control*, 4> ra4Parts{RA4.Caption, RA4.Input, RA4.Output, RA4.Mnemonic};
+        for (Control* part : ra4Parts)
+            part->Visible = !portA8;
+        if (portA8) RA4.Mnemonic->Text.clear();
+        for (int row = 9; row <= 32; ++row)
+            caption(row, static_cast<char>('B' + (row - 9) / 8), (row - 1) % 8);
+        RA4.Caption->Caption = "RA4:";
+        p.CheckBox2.Caption = "INT0 (RB0)";
+        p.CheckBox6.Caption = "PWM1 (CCP2)";
+        p.CheckBox7.Caption = "PWM2 (CCP1)";
+        RA4.Frame->Visible = true;
+    }
+}
+
+void TForm2::UpdatePortColumns(const ChipInfo* chip, const std::string& family) {
+    const std::array<Label*, 4> headings{&Label33, &Label34, &Label35, &Label36};
+    const std::array<CheckBox*, 4> pullUps{&CheckBox20, &CheckBox21, &CheckBox22, &CheckBox23};
+    if (chip) {
+        for (std::size_t port = 0; port < 4; ++port) {
+            bool present = chip->PortMasks[port] != 0;
+            headings[port]->Visible = present;
+            if (!present) pullUps[port]->SetChecked(false);
+            pullUps[port]->Visible = present;
+        }
+    }
+    if (family == "PI") {
+        for (CheckBox* box : pullUps) {
+            box->SetChecked(false);
+            box->Visible = false;
+        }
+        Label55.Visible = false;
+    }
+}
+
+void TForm2::UpdateRows(const ChipInfo* chip) {
+    for (int row = 1; row <= 32; ++row) {
+        if (chip) Row(row).Frame->Visible = chip->RowExists(row);
+        if (!Row(row).Frame->Visible)
+            Row(row).Mnemonic->Text.clear(); // a missing pin keeps no name
+    }
+    if (!RA4.Frame->Visible) RA4.Mnemonic->Text.clear();
+}
+
+void TForm2::UpdateCounterBoxes() {
+    if (RadioButton2.Checked()) CheckBox9.Enabled = CheckBox10.Enabled = CheckBox19.Enabled = false;
+    if (RadioButton1.Checked()) {
+        bool avr = ComboBox1.Text.starts_with("AT");
+        CheckBox9.Enabled = CheckBox10.Enabled = avr;
+        CheckBox19.Enabled = !avr;
+    }
+}
+
+void TForm2::UpdateConverter(const ChipInfo* chip) {
+    bool converter = chip && chip->HasConverter;
+    for (int channel = 0; channel < 8; ++channel)
+        AnalogueBox(channel).Enabled = converter;
+    for (int channel = 0; channel < 8; ++channel) {
+        // A channel whose pin the chip lacks is never in use.
+        if (!converter || !chip->RowExists(channel + 1)) AnalogueBox(channel).SetChecked(false);
+    }
+    for (Control* control : links_.ConditionAnalogueRow)
+        control->Visible = converter;
+}
+
+void TForm2::UpdateKindControls() {
+    bool grafcet = RadioButton1.Checked();
+    for (Memo* memo : VariableMemos())
+        memo->Enabled = !grafcet;
+    Button3.Enabled = !grafcet;
+    Panel41.Visible = Label54.Visible = !grafcet;
+}
+
+} // namespace quorvel
