@@ -13,6 +13,22 @@ void ShowAll(std::initializer_list<Control*> controls, bool visible) {
 
 } // namespace
 
+void TForm1::SetPageTabs(std::vector<PageTab> tabs) {
+    PageTabs.Tabs.clear();
+    for (const PageTab& tab : tabs)
+        PageTabs.Tabs.push_back(tab.Caption);
+    pageTabs_ = std::move(tabs);
+}
+
+const PageTab& TForm1::SelectedPageTab() const {
+    static const PageTab none;
+    int index = PageTabs.TabIndex;
+    if (index < 0 || index >= static_cast<int>(pageTabs_.size()) ||
+        pageTabs_.size() != PageTabs.Tabs.size())
+        return none;
+    return pageTabs_[static_cast<std::size_t>(index)];
+}
+
 void TForm1::EnterGrafcetMode() {
     AppWindows& w = Windows();
     w.Form2.ModeRequest = 1;
@@ -48,10 +64,9 @@ void TForm1::EnterGrafcetMode() {
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
             false);
-    PageTabs.Tabs.clear();
-    PageTabs.Tabs.push_back(Texts[TabMainProgram]);
-    if (WorkingMode == "Normal")
-        PageTabs.Tabs.push_back(Texts[TabCProgram]);
+    std::vector<PageTab> tabs = {{Texts[TabMainProgram], TabRole::MainPage}};
+    if (WorkingMode == "Normal") tabs.push_back({Texts[TabCProgram], TabRole::CText});
+    SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
     if (w.Form5.CheckBox1.Checked())
         PageTabs.Font.Color = clRed;
@@ -92,20 +107,20 @@ void TForm1::EnterFlowchartMode() {
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
             true);
-    PageTabs.Tabs.clear();
-    PageTabs.Tabs.push_back(Texts[TabMainProgram]);
+    std::vector<PageTab> tabs = {{Texts[TabMainProgram], TabRole::MainPage}};
     if (WorkingMode == "Normal") {
         TForm5& p = w.Form5;
-        const std::pair<CheckBox*, const char*> interrupts[] = {{&p.CheckBox1, "Timer0"},
-                                                                {&p.CheckBox2, "INT0"},
-                                                                {&p.CheckBox3, "INT1"},
-                                                                {&p.CheckBox4, "RX RS232"}};
-        for (const auto& [box, caption] : interrupts)
-            if (box->Checked())
-                PageTabs.Tabs.push_back(caption);
-        PageTabs.Tabs.push_back(Texts[TabCProgram]);
-        PageTabs.Tabs.push_back(Texts[TabAlgorithm]);
+        const std::pair<CheckBox*, PageTab> interrupts[] = {
+            {&p.CheckBox1, {"Timer0", TabRole::InterruptPage, 1}},
+            {&p.CheckBox2, {"INT0", TabRole::InterruptPage, 2}},
+            {&p.CheckBox3, {"INT1", TabRole::InterruptPage, 3}},
+            {&p.CheckBox4, {"RX RS232", TabRole::InterruptPage, 4}}};
+        for (const auto& [box, tab] : interrupts)
+            if (box->Checked()) tabs.push_back(tab);
+        tabs.push_back({Texts[TabCProgram], TabRole::CText});
+        tabs.push_back({Texts[TabAlgorithm], TabRole::Algorithm});
     }
+    SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
     if (w.Form5.CheckBox1.Checked())
         PageTabs.Font.Color = clRed;

@@ -133,24 +133,17 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::ApplyStartupLanguage(const std::string& word) {
-    // Any other word than the English and Spanish ones gives French, so
-    // that the program never shows empty texts.
-    if (word == "Anglais")
+    // Any other word gives French, so that the program never shows empty
+    // texts. A word spelt in UTF-8 counts as the same word.
+    switch (LanguageOfWord(word).value_or(Language::French)) {
+    case Language::English:
         SetLanguageEnglish();
-    else if (word == "Espagnol")
+        break;
+    case Language::Spanish:
         SetLanguageSpanish();
-    else
+        break;
+    default:
         SetLanguageFrench();
-}
-
-void TForm1::ApplyStartupBoard(const std::string& word) {
-    MenuItem* boards[] = {&BREVANLPT1, &BREVANUSB1, &BREVANWIFI1, &AUTRECARTE1};
-    const char* words[] = {"LPT", "USB", "WIFI", "AUTRE"};
-    for (int i = 0; i < 4; ++i) {
-        if (word != words[i])
-            continue;
-        for (int k = 0; k < 4; ++k)
-            boards[k]->Checked = k == i;
     }
 }
 

@@ -87,19 +87,18 @@ void TForm1::Timer1Timer() {
         ScrollBox2.Visible = Image22.Visible = Memo1.Visible = Memo8.Visible = false;
     }
     if (WorkingMode == "Normal") {                                      // 13
-        const std::string& tab = PageTabs.SelectedCaption();
-        std::string cTab = Texts[TabCProgram].substr(0, 20);
-        if ((ProjectKind == 1 || ProjectKind == 2) && tab == cTab) {
+        TabRole tab = SelectedPageTab().Role;
+        if ((ProjectKind == 1 || ProjectKind == 2) && tab == TabRole::CText) {
             Image1.Visible = ScrollBox1.Visible = ScrollBox2.Visible = Image22.Visible = false;
             Memo8.Visible = false;
             Memo1.Visible = true;
         }
-        if (ProjectKind == 2 && tab == Texts[TabAlgorithm]) {
+        if (ProjectKind == 2 && tab == TabRole::Algorithm) {
             Image1.Visible = ScrollBox1.Visible = ScrollBox2.Visible = Image22.Visible = false;
             Memo1.Visible = false;
             Memo8.Visible = true;
         }
-        if (ProjectKind == 2 && tab != Texts[TabCProgram] && tab != Texts[TabAlgorithm]) {
+        if (ProjectKind == 2 && tab != TabRole::CText && tab != TabRole::Algorithm) {
             ScrollBox2.Visible = Image22.Visible = true;
             Image1.Visible = ScrollBox1.Visible = Memo1.Visible = Memo8.Visible = false;
         }
