@@ -190,6 +190,14 @@ void TForm1::BuildMenus() {
     FichierN21.OnClick = [this] { FichierN21Click(); };
     FichierN31.OnClick = [this] { FichierN31Click(); };
     FichierN41.OnClick = [this] { FichierN41Click(); };
+    Rpertoire1.OnClick = [this] { Rpertoire1Click(); };
+    BREVANLPT1.OnClick = [this] { BREVANLPT1Click(); };
+    BREVANUSB1.OnClick = [this] { BREVANUSB1Click(); };
+    BREVANWIFI1.OnClick = [this] { BREVANWIFI1Click(); };
+    AUTRECARTE1.OnClick = [this] { AUTRECARTE1Click(); };
+    Franais1.OnClick = [this] { Franais1Click(); };
+    English1.OnClick = [this] { English1Click(); };
+    Espagnol1.OnClick = [this] { Espagnol1Click(); };
 }
 
 void TForm1::FormCreate() {

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/language_table.h"
+#include "document/page_tab.h"
 #include "document/text_files.h"
 #include "platform/form.h"
 
@@ -49,6 +51,10 @@ class TForm1 : public Form {
     // ---- page tabs, palette and tool bar ----
     TabControl& TabControl1 = Add<TabControl>("TabControl1", this);
     TabControl& PageTabs = TabControl1;
+    // Builds the tabs: their captions and, beside them, what each stands for.
+    void SetPageTabs(std::vector<PageTab> tabs);
+    // The selected tab; a tab of role None when nothing is selected.
+    const PageTab& SelectedPageTab() const;
     Panel& Panel1 = Add<Panel>("Panel1", &TabControl1);
     Label& Label1 = Add<Label>("Label1", &Panel1);
     Label& Label2 = Add<Label>("Label2", &TabControl1);
@@ -284,6 +290,16 @@ class TForm1 : public Form {
     void SetLanguageFrench();
     void SetLanguageEnglish();
     void SetLanguageSpanish();
+    void Franais1Click();
+    void English1Click();
+    void Espagnol1Click();
+
+    // ---- settings: directory dialog and board choice ----
+    void Rpertoire1Click();
+    void BREVANLPT1Click();
+    void BREVANUSB1Click();
+    void BREVANWIFI1Click();
+    void AUTRECARTE1Click();
 
     // The services of the text files, with messages in the current language.
     TextFileAccess FileAccess() const;
@@ -294,6 +310,13 @@ class TForm1 : public Form {
     void ResetDebuggingState();
     void ApplyStartupLanguage(const std::string& word);
     void ApplyStartupBoard(const std::string& word);
+    void SetLanguage(Language language);
+    void ChooseLanguage(Language language);
+    void ChooseBoard(std::size_t board);
+    void CheckBoard(std::size_t board);
+    // The settings file loaded for a change; false when it cannot be read.
+    bool LoadSettingsForChange();
+    bool SaveSettings();
     // Writes the document to a path; on failure a message names the reason.
     bool WriteDocument(const std::string& path);
     // The save offer of Quit and the close box; false when a chosen name
@@ -324,6 +347,7 @@ class TForm1 : public Form {
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;
+    std::vector<PageTab> pageTabs_;
 };
 
 } // namespace quorvel

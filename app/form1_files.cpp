@@ -239,7 +239,7 @@ void TForm1::Fermer1Click() {
     Label1.Visible = false;
     for (SpeedButton* b : {&SpeedButton6, &SpeedButton13, &SpeedButton14, &SpeedButton28})
         b->Enabled = false;
-    PageTabs.Tabs = {""};
+    SetPageTabs({{"", TabRole::None}});
     PageTabs.TabIndex = 0;
 }
 

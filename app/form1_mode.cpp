@@ -13,6 +13,22 @@ void ShowAll(std::initializer_list<Control*> controls, bool visible) {
 
 } // namespace
 
+void TForm1::SetPageTabs(std::vector<PageTab> tabs) {
+    PageTabs.Tabs.clear();
+    for (const PageTab& tab : tabs)
+        PageTabs.Tabs.push_back(tab.Caption);
+    pageTabs_ = std::move(tabs);
+}
+
+const PageTab& TForm1::SelectedPageTab() const {
+    static const PageTab none;
+    int index = PageTabs.TabIndex;
+    if (index < 0 || index >= static_cast<int>(pageTabs_.size()) ||
+        pageTabs_.size() != PageTabs.Tabs.size())
+        return none;
+    return pageTabs_[static_cast<std::size_t>(index)];
+}
+
 void TForm1::EnterGrafcetMode() {
     AppWindows& w = Windows();
     w.Form2.ModeRequest = 1;
@@ -41,18 +57,19 @@ void TForm1::EnterGrafcetMode() {
     SpeedButton6.Enabled = SpeedButton13.Enabled = SpeedButton14.Enabled = true;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = true;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
-             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
-             &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
+             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
+             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
             true);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
             false);
-    PageTabs.Tabs.clear();
-    PageTabs.Tabs.push_back(Texts[TabMainProgram]);
-    if (WorkingMode == "Normal") PageTabs.Tabs.push_back(Texts[TabCProgram]);
+    std::vector<PageTab> tabs = {{Texts[TabMainProgram], TabRole::MainPage}};
+    if (WorkingMode == "Normal") tabs.push_back({Texts[TabCProgram], TabRole::CText});
+    SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked())
+        PageTabs.Font.Color = clRed;
 }
 
 void TForm1::EnterFlowchartMode() {
@@ -83,28 +100,30 @@ void TForm1::EnterFlowchartMode() {
     SpeedButton14.Enabled = false;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = false;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
-             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
-             &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
+             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
+             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
             false);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
             true);
-    PageTabs.Tabs.clear();
-    PageTabs.Tabs.push_back(Texts[TabMainProgram]);
+    std::vector<PageTab> tabs = {{Texts[TabMainProgram], TabRole::MainPage}};
     if (WorkingMode == "Normal") {
         TForm5& p = w.Form5;
-        const std::pair<CheckBox*, const char*> interrupts[] = {{&p.CheckBox1, "Timer0"},
-                                                                {&p.CheckBox2, "INT0"},
-                                                                {&p.CheckBox3, "INT1"},
-                                                                {&p.CheckBox4, "RX RS232"}};
-        for (const auto& [box, caption] : interrupts)
-            if (box->Checked()) PageTabs.Tabs.push_back(caption);
-        PageTabs.Tabs.push_back(Texts[TabCProgram]);
-        PageTabs.Tabs.push_back(Texts[TabAlgorithm]);
+        const std::pair<CheckBox*, PageTab> interrupts[] = {
+            {&p.CheckBox1, {"Timer0", TabRole::InterruptPage, 1}},
+            {&p.CheckBox2, {"INT0", TabRole::InterruptPage, 2}},
+            {&p.CheckBox3, {"INT1", TabRole::InterruptPage, 3}},
+            {&p.CheckBox4, {"RX RS232", TabRole::InterruptPage, 4}}};
+        for (const auto& [box, tab] : interrupts)
+            if (box->Checked()) tabs.push_back(tab);
+        tabs.push_back({Texts[TabCProgram], TabRole::CText});
+        tabs.push_back({Texts[TabAlgorithm], TabRole::Algorithm});
     }
+    SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked())
+        PageTabs.Font.Color = clRed;
 }
 
 } // namespace quorvel

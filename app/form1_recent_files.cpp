@@ -9,7 +9,7 @@ void TForm1::PushRecentFile(const std::string& path) {
 }
 
 void TForm1::Fichier1Click() {
-    if (PageTabs.SelectedCaption() == Texts[TabCProgram].substr(0, 20))
+    if (SelectedPageTab().Role == TabRole::CText)
         ImprimerSchmatisation1.Enabled = !CodeText.Get(0).empty();
     LoadRecentFiles(FileAccess(), RecentFilesPath(ProgramFolder), RecentFileList);
     FichierN1.Caption = RecentFileList.Get(3);
@@ -19,7 +19,7 @@ void TForm1::Fichier1Click() {
 }
 
 void TForm1::OpenRecentFile(std::size_t line) {
-    LoadRecentFiles(FileAccess(), RecentFilesPath(ProgramFolder), RecentFileList);
+    if (!LoadRecentFiles(FileAccess(), RecentFilesPath(ProgramFolder), RecentFileList)) return;
     std::string path = RecentFileList.Get(line);
     if (path.empty() || !OfferSaveBeforeEnd()) return;
     LoadProjectFile(path);

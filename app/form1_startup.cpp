@@ -11,27 +11,25 @@ namespace {
 const std::vector<std::string> kPicChips = {"PIC16F84A", "PIC16F54",  "PIC16F627", "PIC16F628",
                                             "PIC16F870", "PIC16F871", "PIC16F872", "PIC16F873",
                                             "PIC16F874", "PIC16F876", "PIC16F877", "PIC16F877A"};
-const std::vector<std::string> kAvrChips = {"AT90S2313", "AT90S8515", "AT90S8535",  "ATmega16",
+const std::vector<std::string> kAvrChips = {"AT90S2313", "AT90S8515", "AT90S8535", "ATmega16",
                                             "ATmega32",  "ATmega323", "ATmega8515", "ATmega8535"};
 
 std::string CaptionPrefixFor(const std::string& workingMode, const std::string& chipFamily) {
-    if (workingMode != "Normal") return "QUORVEL VESTRA 1.02-";
+    if (workingMode != "Normal")
+        return "QUORVEL VESTRA 1.02-";
     return chipFamily == "PI" ? "QUORVEL PIC 1.09" : "QUORVEL ATMEL 1.18-";
 }
 
 std::string MissingSettingsText(const std::string& path, const std::string& reason) {
-    return "Le fichier de r\xe9glages \"" + path +
-           "\" ne peut pas \xea"
-           "tre lu (" +
-           reason +
-           ").\r\nQUORVEL d\xe9marre en fran\xe7"
-           "ais avec la carte AUTRE.";
+    return "Le fichier de r\xe9glages \"" + path + "\" ne peut pas \xea" "tre lu (" + reason +
+           ").\r\nQUORVEL d\xe9marre en fran\xe7" "ais avec la carte AUTRE.";
 }
 
 } // namespace
 
 void TForm1::FormActivate() {
-    if (started_) return;
+    if (started_)
+        return;
     started_ = true;
     Services& s = services();
     AppWindows& w = Windows();
@@ -86,7 +84,8 @@ void TForm1::FormActivate() {
     // 8. Working mode.
     CaptionPrefix = CaptionPrefixFor(WorkingMode, ChipFamily);
     bool normal = WorkingMode == "Normal";
-    if (!normal) chips.SetItemIndex(11);
+    if (!normal)
+        chips.SetItemIndex(11);
     w.Form11.Label10.Left = normal ? 74 : 48;
     w.Form18.Label10.Left = normal ? 50 : 32;
 
@@ -128,28 +127,23 @@ void TForm1::FormActivate() {
         CodeText.Clear();
         TraceCodeText.Clear();
         AlgorithmText.Clear();
-        if (LoadProjectFile(argument)) PushRecentFile(argument);
+        if (LoadProjectFile(argument))
+            PushRecentFile(argument);
     }
 }
 
 void TForm1::ApplyStartupLanguage(const std::string& word) {
-    // Any other word than the English and Spanish ones gives French, so
-    // that the program never shows empty texts.
-    if (word == "Anglais")
+    // Any other word gives French, so that the program never shows empty
+    // texts. A word spelt in UTF-8 counts as the same word.
+    switch (LanguageOfWord(word).value_or(Language::French)) {
+    case Language::English:
         SetLanguageEnglish();
-    else if (word == "Espagnol")
+        break;
+    case Language::Spanish:
         SetLanguageSpanish();
-    else
+        break;
+    default:
         SetLanguageFrench();
-}
-
-void TForm1::ApplyStartupBoard(const std::string& word) {
-    MenuItem* boards[] = {&BREVANLPT1, &BREVANUSB1, &BREVANWIFI1, &AUTRECARTE1};
-    const char* words[] = {"LPT", "USB", "WIFI", "AUTRE"};
-    for (int i = 0; i < 4; ++i) {
-        if (word != words[i]) continue;
-        for (int k = 0; k < 4; ++k)
-            boards[k]->Checked = k == i;
     }
 }
 

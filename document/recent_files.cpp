@@ -2,20 +2,17 @@
 
 namespace quorvel {
 
-void LoadRecentFiles(const TextFileAccess& access, const std::string& path, LineBuffer& list) {
-    std::string error;
-    auto bytes = access.files.ReadFile(path, error);
-    if (bytes)
-        list.LoadFromText(*bytes);
-    else
-        list.Clear();
+bool LoadRecentFiles(const TextFileAccess& access, const std::string& path, LineBuffer& list) {
+    list.Clear();
+    bool loaded = !access.files.Exists(path) || LoadTextFile(access, path, list);
     while (list.Count() < 4)
         list.Append("");
+    return loaded;
 }
 
 bool PushRecentFile(const TextFileAccess& access, const std::string& path, LineBuffer& list,
                     const std::string& projectPath) {
-    LoadRecentFiles(access, path, list);
+    if (!LoadRecentFiles(access, path, list)) return false;
     for (std::size_t i = 0; i < 4; ++i)
         if (list.Get(i) == projectPath) return true;
     for (std::size_t i = 0; i < 3; ++i)

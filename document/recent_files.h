@@ -15,12 +15,14 @@ inline std::string RecentFilesPath(const std::string& programFolder) {
     return programFolder + kRecentFilesName;
 }
 
-// Loads the list; a missing or short file reads as four empty lines.
-void LoadRecentFiles(const TextFileAccess& access, const std::string& path, LineBuffer& list);
+// Loads the list; a missing or short file reads as four empty lines. A file
+// that exists but cannot be read is reported, reads as four empty lines and
+// gives false, so that nothing is written over it.
+bool LoadRecentFiles(const TextFileAccess& access, const std::string& path, LineBuffer& list);
 
 // Records a path: a path already in lines 0 to 3 changes nothing (and the
 // file is not rewritten); otherwise the lines move up and the path becomes
-// line 3. False only when the file could not be written.
+// line 3. False when the file could not be read or written.
 bool PushRecentFile(const TextFileAccess& access, const std::string& path, LineBuffer& list,
                     const std::string& projectPath);
 

@@ -31,5 +31,16 @@ TEST(LanguageTable, EveryTextFitsAnEntryAndTheCodePage) {
     }
 }
 
+TEST(LanguageTable, PseudoCodeWordsKeepTheirTrailingBlank) {
+    for (Language language : {Language::French, Language::English, Language::Spanish})
+        for (LanguageEntry entry : {PseudoIf, PseudoWhile, PseudoProcedureCall}) {
+            const std::string& text = LanguageTable::Text(language, entry);
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(text.back(), ' ') << entry;
+        }
+    EXPECT_EQ(LanguageTable::Text(Language::English, PseudoIf), "IF ");
+    EXPECT_EQ(LanguageTable::Text(Language::French, AlgoSigned8Variables).substr(0, 5), "    L");
+}
+
 } // namespace
 } // namespace quorvel

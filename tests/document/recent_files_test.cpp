@@ -41,5 +41,22 @@ TEST_F(RecentFilesTest, AMissingOrShortFileReadsAsFourEmptyLines) {
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
+TEST_F(RecentFilesTest, AFileThatCannotBeReadIsReportedAndNotWrittenOver) {
+    fs.Files["/q/Fichier.txt"] = "A\r\nB\r\nC\r\nD\r\n";
+    fs.FailReads.insert("/q/Fichier.txt");
+    LineBuffer list;
+    EXPECT_FALSE(PushRecentFile(access, "/q/Fichier.txt", list, "E"));
+    EXPECT_EQ(fs.WriteCount, 0);
+    EXPECT_EQ(dialogs.Messages.size(), 1u);
+}
+
+TEST_F(RecentFilesTest, AFailedWriteIsReported) {
+    fs.FailWrites.insert("/q/Fichier.txt");
+    LineBuffer list;
+    EXPECT_FALSE(PushRecentFile(access, "/q/Fichier.txt", list, "E"));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_NE(dialogs.Messages[0].Text.find("/q/Fichier.txt"), std::string::npos);
+}
+
 } // namespace
 } // namespace quorvel
