@@ -22,7 +22,7 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 
 struct TFont {
     std::string Name = "MS Sans Serif";
-    int Height = 13; // pixels
+    int Height = 11; // pixels, as the toolkit's default font
     TColor Color = clBlack;
     bool Bold = false;
     bool Underline = false;

@@ -472,7 +472,6 @@ void FormView::SyncControl(Control& c, QWidget* w) {
         QString text = lines.join('\n');
         if (memo->toPlainText() != text) memo->setPlainText(text);
         memo->setReadOnly(model.ReadOnly);
-        memo->setFont(ToQFont(c.Font));
         if (!c.ParentColor) {
             QPalette pal = memo->palette();
             pal.setColor(QPalette::Base, ToQColor(c.ColorValue));
