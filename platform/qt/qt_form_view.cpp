@@ -317,12 +317,11 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         auto& model = static_cast<Memo&>(control);
         QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [this, memo, &model] {
             if (host_.Syncing() || model.ReadOnly) return;
-            host_.Dispatch([&] {
-                std::vector<std::string> lines;
-                for (const QString& line : memo->toPlainText().split('\n'))
-                    lines.push_back(FromQt(line));
-                model.Lines.Assign(std::move(lines));
-            });
+            std::vector<std::string> lines;
+            for (const QString& line : memo->toPlainText().split('\n'))
+                lines.push_back(FromQt(line));
+            // A refused text is put back from the model by the next copy.
+            host_.Dispatch([&] { model.UserSetLines(std::move(lines)); });
         });
         return memo;
     }
