@@ -128,7 +128,8 @@ class Edit : public Control {
     bool ReadOnly = false;
     bool UpperCase = false; // letters become capitals as they are typed
     std::function<void()> OnChange;
-    // A user's typing: the length limit and the capitals apply.
+    // A user's typing: the length limit and the capitals apply; a disabled
+    // or read-only box takes none.
     void UserSetText(std::string text);
 };
 

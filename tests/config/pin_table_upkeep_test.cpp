@@ -265,6 +265,16 @@ template <class F> void WithPeripheralsDialog(ConfigFixture& f, F whileOpen) {
     EXPECT_FALSE(f.form5.Showing());
 }
 
+TEST(PinTableUpkeep, AReservedRowCannotBeEdited) {
+    ConfigFixture f("ATmega16");
+    f.form5.CheckBox2.SetChecked(true);
+    f.Tick();
+    f.Row(27).Mnemonic->UserSetText("BP");
+    f.Row(27).Output->UserClick();
+    EXPECT_EQ(f.Row(27).Text(), "INT0");
+    EXPECT_TRUE(f.Row(27).IsInput());
+}
+
 TEST(PinTableUpkeep, InterruptPinsAreFreeWhileThePeripheralsDialogIsActive) {
     struct Case {
         const char* Chip;
