@@ -39,7 +39,9 @@ TForm2::TForm2(Services& services) : Form(services, "TForm2") {
     BuildVariables();
 
     Place(BitBtn1, "OK", 656, 662, 89, 29);
+    BitBtn1.Default = true;
     Place(BitBtn2, "Annuler", 756, 662, 89, 29);
+    BitBtn2.Cancel = true;
     Place(BitBtn3, "D\xe9tails>>", 8, 662, 89, 29);
     BitBtn3.Visible = false;
     Timer1.Interval = 200;

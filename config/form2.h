@@ -122,7 +122,7 @@ class TForm2 : public Form {
     // 0 none, 1 Grafcet, 2 flowchart, 11 and 12 confirmed and still to apply.
     std::uint8_t ModeRequest = 0;
 
-    PinRow& Row(int row) { return Pins[static_cast<std::size_t>(row)]; }
+    PinRow& Row(int row) { return Pins.at(static_cast<std::size_t>(row)); }
     PinRow& Row(int port, int bit) { return Row(8 * port + bit + 1); }
     // Analogue channel 0 to 7.
     CheckBox& AnalogueBox(int channel);

@@ -45,23 +45,24 @@ void TForm2::Timer1Timer() {
     const ChipInfo* chip = FindChip(ComboBox1.Text);
     bool dialogActive = p.IsActiveWindow();
 
-    UpkeepPwm(p, chip);                          // 1, 2
-    UpkeepInterrupts(p, family, dialogActive);   // 3 to 5
-    UpkeepSerial(p, chip, family, dialogActive); // 6, 7
-    UpkeepLcd(p, dialogActive);                  // 8
-    UpkeepKeypad(p, dialogActive);               // 9
-    LockAnalogueRows();                          // 10
-    UpdateCaptions(p, chip);                     // 11
-    UpdatePortColumns(chip, family);             // 12
-    UpdateRows(chip);                            // 13
-    UpdateCounterBoxes();                        // 14
-    if (RadioButton1.Checked())                  // 15: a Grafcet has no peripherals
+    // In this order: a later step may overwrite what an earlier one wrote.
+    UpkeepPwm(p, chip);
+    UpkeepInterrupts(p, family, dialogActive);
+    UpkeepSerial(p, chip, family, dialogActive);
+    UpkeepLcd(p, dialogActive);
+    UpkeepKeypad(p, dialogActive);
+    LockAnalogueRows();
+    UpdateCaptions(p, chip);
+    UpdatePortColumns(chip, family);
+    UpdateRows(chip);
+    UpdateCounterBoxes();
+    if (RadioButton1.Checked()) // a Grafcet has no interrupts and no peripherals
         for (CheckBox* box : p.OptionBoxes())
             box->SetChecked(false);
-    UpdateConverter(chip); // 16
+    UpdateConverter(chip);
     Button1.Enabled = CheckBox11.Checked() || CheckBox12.Checked() || CheckBox13.Checked();
     Button2.Enabled = CheckBox14.Checked() || CheckBox15.Checked() || CheckBox16.Checked();
-    UpdateKindControls(); // 18
+    UpdateKindControls();
 }
 
 void TForm2::UpkeepPwm(TForm5& p, const ChipInfo* chip) {
@@ -145,7 +146,7 @@ void TForm2::UpkeepSerial(TForm5& p, const ChipInfo* chip, const std::string& fa
         reserve(kPortD);
     }
     if (family == "PI" && chip && chip->Serial == SerialPins::Absent)
-        p.CheckBox4.SetChecked(false); // 7: the chip has no serial port
+        p.CheckBox4.SetChecked(false); // the chip has no serial port
 }
 
 void TForm2::UpkeepLcd(TForm5& p, bool dialogActive) {

@@ -85,9 +85,11 @@ TForm5::TForm5(Services& services) : Form(services, "TForm5") {
 
     BitBtn1.Caption = "OK";
     BitBtn1.SetBounds(306, 576, 89, 29);
+    BitBtn1.Default = true;
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.Caption = "Annuler";
     BitBtn2.SetBounds(406, 576, 89, 29);
+    BitBtn2.Cancel = true;
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
     Timer1.Interval = 200;
     Timer1.OnTimer = [this] { Timer1Timer(); };

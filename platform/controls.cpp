@@ -53,6 +53,8 @@ void SpeedButton::UserClick() {
 }
 
 void Edit::UserSetText(std::string text) {
+    if (!Enabled || ReadOnly)
+        return;
     if (MaxLength > 0 && static_cast<int>(text.size()) > MaxLength)
         text.resize(static_cast<std::size_t>(MaxLength));
     if (UpperCase)

@@ -96,6 +96,9 @@ class Button : public Control {
     Button(Form* o, std::string n, Control* p) : Control(o, std::move(n), p, ControlKind::Button) {}
     // A button that closes its modal form with this result (0: none).
     int ModalResult = 0;
+    // The view presses the default button on Enter and the cancel button on Escape.
+    bool Default = false;
+    bool Cancel = false;
     TCanvas Glyph; // picture drawn on the button, empty when none
     void UserClick() override;
 };
@@ -125,7 +128,8 @@ class Edit : public Control {
     bool ReadOnly = false;
     bool UpperCase = false; // letters become capitals as they are typed
     std::function<void()> OnChange;
-    // A user's typing: the length limit and the capitals apply.
+    // A user's typing: the length limit and the capitals apply; a disabled
+    // or read-only box takes none.
     void UserSetText(std::string text);
 };
 
