@@ -8,8 +8,6 @@ namespace quorvel {
 void TForm1::StoreProjectConfiguration() {}
 void TForm1::LoadGrafcetConfiguration() {}
 void TForm1::LoadFlowchartConfiguration() {}
-void TForm1::ListStepTimers() {}
-void TForm1::ListSteps() {}
 void TForm1::RedrawPage() {}
 void TForm1::RedrawInterruptPage() {}
 
