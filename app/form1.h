@@ -265,7 +265,7 @@ class TForm1 : public Form {
     // What the list builders read from the document and the dialogs.
     PickListSource ReadPickListSource() const;
     // Grafcet loader, in its order: outputs, fast counters, counter actions
-    // and inputs, analogue channels, functions.
+    // and inputs, analogue channels, functions (with the function value box).
     void ListGrafcetOutputs();
     void ListFastCounters();
     void ListGrafcetCountersAndInputs();

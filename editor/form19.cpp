@@ -26,6 +26,7 @@ TForm19::TForm19(Services& services, const LanguageTable& texts)
     ComboBox1.MaxLength = 9;
     ComboBox1.SetBounds(152, 112, 121, 21);
     PlaceOkCancel(BitBtn1, BitBtn2, 104, 152);
+    BitBtn1.Default = true;
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }

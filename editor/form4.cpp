@@ -92,6 +92,7 @@ void TForm4::LayOut() {
     SpeedButton3.Caption = "OU";
     SpeedButton3.SetBounds(180, 340, 57, 25);
     PlaceOkCancel(BitBtn1, BitBtn2, 304, 368);
+    BitBtn1.Default = true;
 }
 
 void TForm4::FormCreate() {

@@ -96,6 +96,7 @@ class Button : public Control {
     Button(Form* o, std::string n, Control* p) : Control(o, std::move(n), p, ControlKind::Button) {}
     // A button that closes its modal form with this result (0: none).
     int ModalResult = 0;
+    bool Default = false; // pressed by the Enter key
     TCanvas Glyph; // picture drawn on the button, empty when none
     void UserClick() override;
 };
