@@ -11,8 +11,14 @@
 #include "config/form5.h"
 #include "config/routine_text_form.h"
 #include "document/form16.h"
+#include "editor/form13.h"
+#include "editor/form14.h"
+#include "editor/form17.h"
+#include "editor/form19.h"
 #include "editor/form3.h"
 #include "editor/form4.h"
+#include "editor/form7.h"
+#include "editor/form9.h"
 #include "platform/form.h"
 
 namespace quorvel {
@@ -36,19 +42,19 @@ class AppWindows {
     TForm2 Form2;
     TForm3 Form3;
     TForm4 Form4;
-    PlainForm Form7;
-    PlainForm Form9;
+    TForm7 Form7;
+    TForm9 Form9;
     TForm10 Form10;
     TForm11 Form11;
-    PlainForm Form13;
-    PlainForm Form14;
+    TForm13 Form13;
+    TForm14 Form14;
     TForm15 Form15;
     TForm16 Form16;
     TForm5 Form5;
     PlainForm Form6;
-    PlainForm Form17;
+    TForm17 Form17;
     TForm18 Form18;
-    PlainForm Form19;
+    TForm19 Form19;
     PlainForm Form20;
     PlainForm Form22;
     PlainForm Form23;

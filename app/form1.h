@@ -10,6 +10,7 @@
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
+#include "editor/pick_lists.h"
 #include "platform/form.h"
 
 namespace quorvel {
@@ -47,6 +48,10 @@ class TForm1 : public Form {
     LanguageTable Texts;                                  // the LanguageTable
     std::array<std::uint8_t, 97> StepColumn{}, StepRow{}; // steps 1 to 96
     std::uint8_t HighlightCol = 0, HighlightRow = 0, LastHighlightCol = 0, LastHighlightRow = 0;
+    // Counted while the pick lists are rebuilt; the generators read them.
+    std::uint8_t OutputCount = 0; // pin rows giving an output
+    std::uint8_t InputCount = 0;  // pin rows giving an input
+    std::uint8_t StepCount = 0;   // step cells of the main page
 
     // ---- page tabs, palette and tool bar ----
     TabControl& TabControl1 = Add<TabControl>("TabControl1", this);
@@ -279,6 +284,23 @@ class TForm1 : public Form {
     void LoadFlowchartConfiguration();
     void ListStepTimers();
     void ListSteps();
+    // ---- the pick lists, rebuilt by the configuration loaders ----
+    // What the list builders read from the document and the dialogs.
+    PickListSource ReadPickListSource() const;
+    // Grafcet loader, in its order: outputs, fast counters, counter actions
+    // and inputs, analogue channels, functions (with the function value box).
+    void ListGrafcetOutputs();
+    void ListFastCounters();
+    void ListGrafcetCountersAndInputs();
+    void ListAnalogueInputs(Vocabulary vocabulary);
+    void ListGrafcetFunctions();
+    // Flowchart loader, in its order: outputs, variables, inputs, analogue
+    // channels, routines, then the library items of the peripherals.
+    void ListFlowchartOutputs();
+    void ListVariables();
+    void ListFlowchartInputs();
+    void ListFlowchartRoutines();
+    void ListLibraryItems();
     void RedrawPage();
     void RedrawInterruptPage();
     void PushRecentFile(const std::string& path);
@@ -326,19 +348,6 @@ class TForm1 : public Form {
     void EnableFileItems();
     void WriteVestraFlowchartSkeleton();
     void OpenRecentFile(std::size_t line);
-    // The steps of the loaders that rebuild the element dialogs' lists.
-    enum class PickListStep {
-        GrafcetOutputs,
-        FastCounters,
-        GrafcetCountersAndInputs,
-        FlowchartOutputs,
-        Variables,
-        Inputs,
-        AnalogueChannels,
-        Routines,
-        Peripherals,
-    };
-    void RebuildPickLists(PickListStep step, bool flowchart);
     void LoadCommonConfiguration(const LoadedConfiguration& c);
     void LoadRoutines(const LoadedConfiguration& c, bool flowchart);
     void LoadPinTable(const LoadedConfiguration& c);

@@ -185,7 +185,10 @@ void TForm1::LoadRoutines(const LoadedConfiguration& c, bool flowchart) {
         for (const std::string& line : c.RoutineBodies[block])
             bodies[block]->Lines.Append(line);
     }
-    RebuildPickLists(PickListStep::Routines, flowchart);
+    if (flowchart)
+        ListFlowchartRoutines();
+    else
+        ListGrafcetFunctions();
 }
 
 void TForm1::LoadCommonConfiguration(const LoadedConfiguration& c) {
@@ -203,7 +206,7 @@ void TForm1::LoadGrafcetConfiguration() {
     ParseConfiguration(c);
     TForm2& f = Windows().Form2;
     LoadPinTable(c);
-    RebuildPickLists(PickListStep::GrafcetOutputs, false);
+    ListGrafcetOutputs();
     LoadCommonConfiguration(c);
     std::string prefix = f.ComboBox1.Text.substr(0, 2);
     auto first3 = [&](int row) {
@@ -212,10 +215,10 @@ void TForm1::LoadGrafcetConfiguration() {
     f.CheckBox9.SetChecked(first3(27) == "CR1" && prefix == "AT");
     f.CheckBox10.SetChecked(first3(28) == "CR2" && prefix == "AT");
     f.CheckBox19.SetChecked(first3(9) == "CR1" && prefix == "PI");
-    RebuildPickLists(PickListStep::FastCounters, false);
-    RebuildPickLists(PickListStep::GrafcetCountersAndInputs, false);
+    ListFastCounters();
+    ListGrafcetCountersAndInputs();
     LoadAnalogueBoxes(f);
-    RebuildPickLists(PickListStep::AnalogueChannels, false);
+    ListAnalogueInputs(Vocabulary::Grafcet);
     LoadRoutines(c, false);
     LoadPullUps(f, c);
 }
@@ -244,14 +247,14 @@ void TForm1::LoadFlowchartConfiguration() {
         for (const std::string& slot : c.VariableSlots[type])
             memos[type]->Lines.Append(slot);
     }
-    RebuildPickLists(PickListStep::FlowchartOutputs, true);
+    ListFlowchartOutputs();
     LoadCommonConfiguration(c);
-    RebuildPickLists(PickListStep::Variables, true);
+    ListVariables();
     f.CheckBox9.Enabled = false;
     f.CheckBox10.Enabled = false;
-    RebuildPickLists(PickListStep::Inputs, true);
+    ListFlowchartInputs();
     LoadAnalogueBoxes(f);
-    RebuildPickLists(PickListStep::AnalogueChannels, true);
+    ListAnalogueInputs(Vocabulary::Flowchart);
     LoadRoutines(c, true);
     auto boxes = p.OptionBoxes();
     auto lists = OptionLists(p);
@@ -261,7 +264,7 @@ void TForm1::LoadFlowchartConfiguration() {
         for (std::size_t k = 0; k < lists[option].size(); ++k)
             Select(*lists[option][k], c.OptionIndexes[option][k]);
     }
-    RebuildPickLists(PickListStep::Peripherals, true);
+    ListLibraryItems();
     f.RadioButton70.SetChecked(c.PageFormat20x40);
     f.RadioButton69.SetChecked(!c.PageFormat20x40);
     PageFormatFactor = c.PageFormat20x40 ? 1 : 2;

@@ -52,15 +52,23 @@ void SpeedButton::UserClick() {
     if (OnClick) OnClick();
 }
 
+std::string TypedText(std::string text, int maxLength, bool upperCase) {
+    if (maxLength > 0 && static_cast<int>(text.size()) > maxLength)
+        text.resize(static_cast<std::size_t>(maxLength));
+    if (upperCase)
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+
 void Edit::UserSetText(std::string text) {
     if (!Enabled || ReadOnly)
         return;
-    if (MaxLength > 0 && static_cast<int>(text.size()) > MaxLength)
-        text.resize(static_cast<std::size_t>(MaxLength));
-    if (UpperCase)
-        for (char& c : text)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (text == Text) return;
+    text = TypedText(std::move(text), MaxLength, UpperCase);
+    if (text == Text)
+        return;
     Text = std::move(text);
     if (OnChange) OnChange();
 }
@@ -151,8 +159,17 @@ void ComboBox::UserSelect(int index) {
     if (OnChange) OnChange();
 }
 
+void ComboBox::SetText(std::string text) {
+    Text = std::move(text);
+    itemIndex_ = IndexOf(Text);
+}
+
 void ComboBox::UserSetText(std::string text) {
-    if (!Enabled || text == Text) return;
+    if (!Enabled)
+        return;
+    text = TypedText(std::move(text), MaxLength, UpperCase);
+    if (text == Text)
+        return;
     Text = std::move(text);
     itemIndex_ = IndexOf(Text);
     if (OnChange) OnChange();

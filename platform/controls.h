@@ -133,6 +133,9 @@ class Edit : public Control {
     void UserSetText(std::string text);
 };
 
+// Typed text as a box with these limits takes it.
+std::string TypedText(std::string text, int maxLength, bool upperCase);
+
 // A visible multi-line text, or (LineStore) a hidden list of lines.
 class Memo : public Control {
   public:
@@ -186,6 +189,8 @@ class ComboBox : public Control {
     std::string& Text = Caption;
     bool Editable = true; // a drop-down whose text can be typed
     int DropDownCount = 8;
+    int MaxLength = 0;      // of typed text; 0: no limit
+    bool UpperCase = false; // letters become capitals as they are typed
 
     const std::vector<std::string>& Items() const { return items_; }
     int ItemIndex() const { return itemIndex_; }
@@ -194,6 +199,8 @@ class ComboBox : public Control {
     void AddItem(std::string item);
     void SetItems(std::vector<std::string> items);
     void ClearItems(); // also empties the text
+    // Text set from code: runs nothing, selects the item of that text if any.
+    void SetText(std::string text);
     int IndexOf(const std::string& item) const;
 
     std::function<void()> OnChange;
@@ -217,6 +224,7 @@ class SpinEdit : public Control {
     SpinEdit(Form* o, std::string n, Control* p)
         : Control(o, std::move(n), p, ControlKind::SpinEdit) {}
     int Value = 0, MinValue = 0, MaxValue = 100;
+    int Increment = 1; // the step of the arrows
     std::function<void()> OnChange;
     void UserSetValue(int value);
 };

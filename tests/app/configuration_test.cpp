@@ -197,3 +197,39 @@ TEST(Configuration, ProjectMenuReloadsAndLocksThePageFormat) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(Configuration, LoadingRebuildsThePickListsOfTheDialogs) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    form.ResetProjectDocument();
+    LineBuffer& doc = form.ProjectDocument;
+    doc.Set(0, "G ATmega16");
+    doc.Set(1, "E CAN0");
+    doc.Set(2, "S LED");
+    doc.Set(3, "E BP");
+    doc.Set(27, "E CR1");
+    doc.Set(1000, "calcul");
+    doc.Set(60, "Etape*   " + std::string(10, ' ') + "4  ");
+    form.LoadGrafcetConfiguration();
+    form.ListSteps();
+    form.ListStepTimers();
+    AppWindows& w = *f.windows;
+    EXPECT_TRUE(w.Form2.CheckBox1.Checked());
+    EXPECT_TRUE(w.Form2.CheckBox9.Checked());
+    ASSERT_FALSE(w.Form3.ComboBox1.Items().empty());
+    EXPECT_EQ(w.Form3.ComboBox1.Items()[0], "LED");
+    EXPECT_EQ(form.OutputCount, 1);
+    EXPECT_EQ(w.Form4.ComboBox1.Items(), (std::vector<std::string>{"BP", "_BP"}));
+    EXPECT_EQ(form.InputCount, 1);
+    EXPECT_EQ(w.Form4.ComboBox9.Items(), std::vector<std::string>{"CAN0"});
+    EXPECT_EQ(w.Form4.ComboBox7.Items(), std::vector<std::string>{"CR1"});
+    EXPECT_EQ(w.Form4.ComboBox11.Items(), std::vector<std::string>{"calcul"});
+    EXPECT_EQ(w.Form4.ComboBox6.Items(), (std::vector<std::string>{"X4 ", "_X4 "}));
+    EXPECT_EQ(form.StepCount, 1);
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,41 @@
+#include "editor/element_messages.h"
+
+namespace quorvel {
+
+std::string ConditionTooLongText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "Error: the condition would exceed 60 characters; this term is not added";
+    case Language::Spanish:
+        return "Error: la condici\xf3n superar\xed"
+               "a 60 caracteres; este t\xe9rmino no se a\xf1"
+               "ade";
+    default:
+        return "Erreur: la condition d\xe9passerait 60 caract\xe8res; ce terme n'est pas ajout\xe9";
+    }
+}
+
+std::string StepAboveLimitText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "Error: step numbers go from 1 to 96";
+    case Language::Spanish:
+        return "Error: los n\xfa"
+               "meros de etapa van de 1 a 96";
+    default:
+        return "Erreur: les num\xe9ros d'\xe9tape vont de 1 \xe0 96";
+    }
+}
+
+std::string ForValueTooLongText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "Value error: the values and the variable have at most 9 characters";
+    case Language::Spanish:
+        return "Error valor: los valores y la variable tienen 9 caracteres como m\xe1ximo";
+    default:
+        return "Erreur valeur: les valeurs et la variable ont 9 caract\xe8res au plus";
+    }
+}
+
+} // namespace quorvel
