@@ -16,6 +16,28 @@ std::string FieldAt(std::string_view line, std::size_t column, std::size_t width
     return std::string(line.substr(at, width));
 }
 
+std::optional<char> ColumnChar(std::string_view line, std::size_t column) {
+    if (column == 0 || column > line.size()) return std::nullopt;
+    return line[column - 1];
+}
+
+std::string PaddedTo(std::string text, std::size_t length) {
+    if (text.size() < length) text.resize(length, ' ');
+    return text;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string result(text);
+    std::erase(result, ' ');
+    return result;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<int> ParseDecimal(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;

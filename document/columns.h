@@ -21,6 +21,17 @@ void InsertAtColumn(std::string& line, std::size_t column, std::string_view text
 // line ends first.
 std::string FieldAt(std::string_view line, std::size_t column, std::size_t width);
 
+// The character at the 1-based column, or nothing past the end.
+std::optional<char> ColumnChar(std::string_view line, std::size_t column);
+
+// The text padded with blanks to the length (never cut).
+std::string PaddedTo(std::string text, std::size_t length);
+
+std::string WithoutBlanks(std::string_view text);
+
+// The text without the blanks before and after it.
+std::string_view TrimBlanks(std::string_view text);
+
 // A decimal integer as the document stores it: an optional sign and digits,
 // nothing else, within 32 bits. Nothing for any other text.
 std::optional<int> ParseDecimal(std::string_view text);

@@ -1,7 +1,7 @@
 #include "editor/condition_pair.h"
 
 #include "editor/step_limit.h"
-#include "editor/text_columns.h"
+#include "document/columns.h"
 
 namespace quorvel {
 namespace {
@@ -32,7 +32,7 @@ void ConditionPair::AppendTerm(const ConditionTerm& term) {
         if (!name.empty() && name[0] == 'X')
             Code += "(" + name + ")";
         else
-            Code += "(" + ColumnPiece(name, 2, 3) + "==0)";
+            Code += "(" + FieldAt(name, 2, 3) + "==0)";
     } else if (IsComparisonRow(term.Row)) {
         if (name.empty() || term.Operator.empty() || term.Value.empty()) return;
         std::string comparison = name + term.Operator + term.Value;

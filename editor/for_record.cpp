@@ -1,6 +1,6 @@
 #include "editor/for_record.h"
 
-#include "editor/text_columns.h"
+#include "document/columns.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include "document/project_document.h"
 #include "editor/step_limit.h"
-#include "editor/text_columns.h"
+#include "document/columns.h"
 
 namespace quorvel {
 namespace {
@@ -18,9 +18,9 @@ std::vector<PinPiece> PinPieces(const PickListSource& source, Vocabulary vocabul
     std::vector<PinPiece> pieces;
     for (std::size_t k = 1; k <= 32; ++k)
         pieces.push_back(
-            {ColumnPiece(source.PinLines[k], 1, 2), ColumnPiece(source.PinLines[k], 3, 6)});
+            {FieldAt(source.PinLines[k], 1, 2), FieldAt(source.PinLines[k], 3, 6)});
     const std::string& line32 = source.PinLines[32];
-    PinPiece ra4{ColumnPiece(line32, 10, 2), ColumnPiece(line32, 12, 6)};
+    PinPiece ra4{FieldAt(line32, 10, 2), FieldAt(line32, 12, 6)};
     if (vocabulary == Vocabulary::Flowchart) ra4.Mnemonic = WithoutBlanks(ra4.Mnemonic);
     pieces.push_back(ra4);
     return pieces;
@@ -144,7 +144,7 @@ std::vector<std::string> VariableItems(const PickListSource& source) {
             std::size_t column = slot == 0 ? 1 : 10 * slot;
             std::optional<char> first = ColumnChar(line, column);
             if (first && *first != ' ')
-                items.push_back(WithoutBlanks(ColumnPiece(line, column, 9)));
+                items.push_back(WithoutBlanks(FieldAt(line, column, 9)));
         }
     }
     return items;
@@ -175,9 +175,9 @@ StepItems StepItemsOf(const LineBuffer& document) {
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line) {
         const std::string& cell = document.Get(line);
         if (cell.compare(0, 5, "Etape") != 0) continue;
-        std::string number = ColumnPiece(cell, 20, 3);
+        std::string number = FieldAt(cell, 20, 3);
         if (StepNumberAboveLimit(number, "")) continue;
-        std::string step = "X" + ColumnPiece(cell, 20, 2);
+        std::string step = "X" + FieldAt(cell, 20, 2);
         ++items.Count;
         items.Conditions.push_back(step);
         items.Conditions.push_back("_" + step);

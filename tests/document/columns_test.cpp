@@ -47,3 +47,20 @@ TEST(Columns, DecimalsAreStrict) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(Columns, CharactersPaddingAndBlanks) {
+    EXPECT_EQ(ColumnChar("ab", 2), 'b');
+    EXPECT_FALSE(ColumnChar("ab", 3).has_value());
+    EXPECT_FALSE(ColumnChar("ab", 0).has_value());
+    EXPECT_EQ(PaddedTo("For3", 6), "For3  ");
+    EXPECT_EQ(PaddedTo("longer", 3), "longer");
+    EXPECT_EQ(WithoutBlanks(" a b "), "ab");
+    EXPECT_EQ(TrimBlanks("  12 "), "12");
+    EXPECT_EQ(TrimBlanks("   "), "");
+}
+
+} // namespace
+} // namespace quorvel
