@@ -100,13 +100,6 @@ void TForm4::FormCreate() {
     RadioButton1.SetChecked(true);
 }
 
-int TForm4::ShowModal() {
-    FormActivate();
-    int result = Form::ShowModal();
-    FormDeactivate();
-    return result;
-}
-
 void TForm4::FormActivate() {
     Edit1.Text.clear();
     Edit4.Text.clear();

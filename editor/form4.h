@@ -73,8 +73,8 @@ class TForm4 : public Form {
     std::string ConditionCode;
 
     // Shows the dialog; a new condition starts at every showing.
-    int ShowModal();
     void Activate() override { FormActivate(); }
+    void Deactivate() override { FormDeactivate(); }
 
     void FormCreate();
     void FormActivate();

@@ -41,6 +41,8 @@ class Form : public Control {
     // The form's reactions to being shown and asked to close; the host calls
     // them. CloseQuery returns false to keep the form open.
     virtual void Activate() {}
+    // When a modal form stops being the active window at the end of its loop.
+    virtual void Deactivate() {}
     virtual bool CloseQuery() { return true; }
     // After the window's size changed (Width and Height hold the new size).
     virtual void Resized() {}

@@ -78,6 +78,7 @@ int HeadlessHost::RunModal(Form& form) {
     if (form.ModalResult == 0) form.ModalResult = 2;
     std::erase(endedModal_, &form);
     modalStack_.pop_back();
+    form.Deactivate();
     form.EndModal();
     form.Visible = false;
     active_ = previous;
