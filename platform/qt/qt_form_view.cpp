@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,7 +181,20 @@ class DialogWindow : public QDialog {
         : QDialog(parent), host_(host), form_(form) {}
 
   protected:
-    // The close box and Escape end the form with Cancel.
+    // Escape presses the form's cancel button when it has one.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape) {
+            for (const auto& control : form_.Controls()) {
+                if (control->Kind() != ControlKind::Button ||
+                    !static_cast<Button&>(*control).Cancel || !control->Visible)
+                    continue;
+                host_.Dispatch([&] { control->UserClick(); });
+                return;
+            }
+        }
+        QDialog::keyPressEvent(e);
+    }
+    // The close box ends the form with Cancel and runs no button.
     void reject() override {
         if (form_.InModalLoop())
             host_.Dispatch([&] { form_.Close(); });
@@ -217,8 +231,7 @@ FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), for
         else
             dialog->resize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
     }
-    if (form.Icon.Width() > 0)
-        window_->setWindowIcon(ToIcon(form.Icon));
+    if (form.Icon.Width() > 0) window_->setWindowIcon(ToIcon(form.Icon));
     for (Control* child : form.Children())
         Build(*child, client_);
     Sync();

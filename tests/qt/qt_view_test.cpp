@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -86,6 +87,38 @@ TEST(QtView, WidgetsAndModelsStayInStepBothWays) {
     EXPECT_EQ(form.Text.Text, "ABC");
     EXPECT_EQ(edit->text(), "ABC");
     host.HideForm(form);
+}
+
+TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
+    Qt();
+    FakeServices fake;
+    QtHost host(fake.app);
+    Services services{fake.app,   host,       fake.dialogs, fake.shell, fake.registry,
+                      fake.clock, fake.files, fake.desktop, {1024, 768}};
+    Form dialog(services, "TFormDialog");
+    dialog.ClientWidth = 200;
+    dialog.ClientHeight = 100;
+    dialog.Border = BorderStyle::Dialog;
+    auto& cancel = dialog.Add<Button>("BitBtn2", nullptr);
+    cancel.SetBounds(10, 10, 80, 25);
+    cancel.Cancel = true;
+    cancel.ModalResult = 2;
+    int cancels = 0;
+    cancel.OnClick = [&] { ++cancels; };
+
+    QTimer::singleShot(50, [] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        if (QWidget* shown = QApplication::activeModalWidget())
+            QApplication::sendEvent(shown, &escape);
+    });
+    EXPECT_EQ(dialog.ShowModal(), 2);
+    EXPECT_EQ(cancels, 1);
+
+    QTimer::singleShot(50, [] {
+        if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
+    });
+    EXPECT_EQ(dialog.ShowModal(), 2);
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST(QtView, FilterTextBecomesAQtNameFilter) {
