@@ -12,7 +12,7 @@ constexpr TextProperty H = TextProperty::Hint;
 constexpr TextProperty T = TextProperty::Text;
 
 InterfaceTextRow Cancel(const char* form) {
-    return {form, "BitBtn2", C, "Annuler", "Undo", "Anular"};
+    return {form, "BitBtn2", C, "Annuler", "Cancel", "Cancelar"};
 }
 
 InterfaceTextRow Prompt(const char* form, const char* combo) {
