@@ -51,7 +51,7 @@ TEST(InterfaceTexts, SpanishKeepsThePullUpHeadingOfTheLanguageBefore) {
     w.Apply(Language::English);
     w.Apply(Language::Spanish);
     EXPECT_EQ(w.pullUps.Caption, "The pull-up resistor");
-    EXPECT_EQ(w.cancel.Caption, "Anular");
+    EXPECT_EQ(w.cancel.Caption, "Cancelar");
     EXPECT_EQ(w.project.Caption, "Configuraci\xf3n del Proyecto");
     w.Apply(Language::French);
     w.Apply(Language::Spanish);
