@@ -2,17 +2,12 @@
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "app/installation.h"
+#include "config/chip_table.h"
 #include "document/project_document.h"
 #include "document/settings_file.h"
 
 namespace quorvel {
 namespace {
-
-const std::vector<std::string> kPicChips = {"PIC16F84A", "PIC16F54",  "PIC16F627", "PIC16F628",
-                                            "PIC16F870", "PIC16F871", "PIC16F872", "PIC16F873",
-                                            "PIC16F874", "PIC16F876", "PIC16F877", "PIC16F877A"};
-const std::vector<std::string> kAvrChips = {"AT90S2313", "AT90S8515", "AT90S8535", "ATmega16",
-                                            "ATmega32",  "ATmega323", "ATmega8515", "ATmega8535"};
 
 std::string CaptionPrefixFor(const std::string& workingMode, const std::string& chipFamily) {
     if (workingMode != "Normal")
@@ -57,7 +52,7 @@ void TForm1::FormActivate() {
     // 4. The chip list.
     ComboBox& chips = w.Form2.ComboBox1;
     chips.ClearItems();
-    chips.SetItems(ChipFamily == "PI" ? kPicChips : kAvrChips);
+    chips.SetItems(ChipNames(ChipFamily));
     chips.SetItemIndex(ChipFamily == "PI" ? 11 : 7);
 
     // 5. File dialogs.
