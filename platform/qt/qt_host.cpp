@@ -52,8 +52,10 @@ void QtHost::SyncTimers() {
 void QtHost::SyncAll() {
     if (syncing_ || depth_ > 0) return;
     syncing_ = true;
+    // Hidden windows are brought up to date when they are shown again.
     for (auto& [form, view] : views_)
-        view->Sync();
+        if (form == mainForm_ || form->Showing())
+            view->Sync();
     SyncTimers();
     syncing_ = false;
 }
@@ -105,6 +107,7 @@ void QtHost::EndModal(Form& form) {
 void QtHost::ShowForm(Form& form) {
     FormView& view = ViewOf(form);
     form.SetShowing(true);
+    view.Sync();
     view.Window()->show();
 }
 
