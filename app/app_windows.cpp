@@ -29,6 +29,7 @@ void AppWindows::LinkConfiguration() {
             links.ConditionAnalogueRow.push_back(control);
     Form2.Link(std::move(links));
     Form5.Link(Form2.ComboBox1, Form1.Texts);
+    Form26.Link(Form2);
     Form10.Texts = Form15.Texts = &Form1.Texts;
 }
 
