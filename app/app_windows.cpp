@@ -16,7 +16,8 @@ AppWindows::AppWindows(Services& services)
 }
 
 // The configuration dialogs read the family and the texts of the main
-// window and reach the condition editor's analogue row by name.
+// window and reach the condition editor's analogue row by name; the
+// robot-board dialog writes into the project dialog.
 void AppWindows::LinkConfiguration() {
     TForm2Links links;
     links.Peripherals = &Form5;

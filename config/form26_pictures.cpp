@@ -79,9 +79,9 @@ void DrawBoard(TCanvas& c) {
     Text(c, 120, 24, "QUORVEL VESTRA", clWhite, kBoard, true);
     // The motor headers along the bottom edge, above the dialog's pair boxes.
     for (int pair = 1; pair <= kMotorPairs; ++pair) {
-        int x = 28 + (pair - 1) * 108;
-        DrawHeader(c, x, 420, 72, 32, 4);
-        Text(c, x + 14, 400, PairMotors(pair), clWhite, kBoard, true);
+        int centre = 172 + (pair - 2) * 92;
+        DrawHeader(c, centre - 36, 436, 72, 26, 4);
+        Text(c, centre - 20, 420, PairMotors(pair), clWhite, kBoard, true);
     }
 }
 
