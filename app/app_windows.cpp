@@ -16,7 +16,8 @@ AppWindows::AppWindows(Services& services)
 }
 
 // The configuration dialogs read the family and the texts of the main
-// window and reach the condition editor's analogue row by name.
+// window and reach the condition editor's analogue row by name; the
+// robot-board dialog writes into the project dialog.
 void AppWindows::LinkConfiguration() {
     TForm2Links links;
     links.Peripherals = &Form5;
@@ -29,6 +30,7 @@ void AppWindows::LinkConfiguration() {
             links.ConditionAnalogueRow.push_back(control);
     Form2.Link(std::move(links));
     Form5.Link(Form2.ComboBox1, Form1.Texts);
+    Form26.Link(Form2);
     Form10.Texts = Form15.Texts = &Form1.Texts;
 }
 

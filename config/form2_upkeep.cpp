@@ -2,7 +2,9 @@
 // life of the program, the pin rows, captions and options are brought in
 // step with the chip, the kind of program and the peripherals. It keeps no
 // state: each tick decides from the controls alone, and a later step may
-// overwrite what an earlier one wrote.
+// overwrite what an earlier one wrote. The sensor and motor rows of the
+// robot board are ordinary rows here: the robot-board dialog writes their
+// mnemonics and the upkeep neither locks nor releases them.
 #include <string>
 
 #include "config/chip_table.h"

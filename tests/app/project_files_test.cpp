@@ -225,7 +225,12 @@ TEST_F(ProjectFilesTest, QuitWithoutChangesAsksNothing) {
 TEST_F(ProjectFilesTest, NewFlowchartInTheVestraModeWritesTheSkeleton) {
     AppFixture v("PIC", "VESTRA");
     TForm1& vf = v.Start();
-    v.fake.host.AnswerModal("TForm26", [](Form&) { return 1; });
+    TForm26& board = v.windows->Form26;
+    v.fake.host.AnswerModal("TForm26", [&](Form&) {
+        board.RadioButton2.UserClick();
+        board.BitBtn1.UserClick();
+        return 0;
+    });
     vf.Nouveau1Click();
     EXPECT_EQ(vf.ProjectDocument.Get(91), "D\xe9"
                                           "but_orga");
@@ -235,8 +240,8 @@ TEST_F(ProjectFilesTest, NewFlowchartInTheVestraModeWritesTheSkeleton) {
     EXPECT_EQ(loop.substr(99), "((1))");
     EXPECT_EQ(v.windows->Form2.ComboBox1.Text, "PIC16F877");
     EXPECT_TRUE(v.windows->Form2.Pins[10].Output->Checked());
-    // The posted mode request is carried out by the main timer.
-    v.windows->Form2.ModeRequest = 12;
+    // The dialog's OK posted the mode request; the main timer carries it out.
+    EXPECT_EQ(v.windows->Form2.ModeRequest, 12);
     vf.Timer1Timer();
     EXPECT_EQ(vf.ProjectKind, 2);
     EXPECT_EQ(vf.PageTabs.Tabs, std::vector<std::string>{"Programme Principal"});
