@@ -152,6 +152,9 @@ void TForm1::Nouveau1Click() {
     UndoCounter = 0;
     DeleteUndoSnapshots(services().files, ProgramFolder);
     ModifiedFlag = 0;
+    // The document is new: the main timer must not empty the main page of a
+    // Grafcet shown before, which would take the flowchart skeleton with it.
+    ProjectKind = 0;
     ComboBox& chips = w.Form2.ComboBox1;
     chips.SetItemIndex(chips.IndexOf("PIC16F877"));
     for (int row : {10, 11, 13, 14})

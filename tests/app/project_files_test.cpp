@@ -247,6 +247,27 @@ TEST_F(ProjectFilesTest, NewFlowchartInTheVestraModeWritesTheSkeleton) {
     EXPECT_EQ(vf.PageTabs.Tabs, std::vector<std::string>{"Programme Principal"});
 }
 
+TEST_F(ProjectFilesTest, VestraFlowchartSkeletonSurvivesTheSwitchFromAGrafcet) {
+    AppFixture v("PIC", "VESTRA");
+    TForm1& vf = v.Start();
+    v.PutProject("/w/g.gro", "G PIC16F877");
+    v.fake.dialogs.FileChoices.push_back("/w/g.gro");
+    vf.Ouvrir1Click();
+    ASSERT_EQ(vf.ProjectKind, 1);
+    TForm26& board = v.windows->Form26;
+    v.fake.dialogs.Answers.push_back(MsgAnswer::Cancel); // no save of the previous file
+    v.fake.host.AnswerModal("TForm26", [&](Form&) {
+        board.RadioButton2.UserClick();
+        board.BitBtn1.UserClick();
+        return 0;
+    });
+    vf.Nouveau1Click();
+    vf.Timer1Timer();
+    EXPECT_EQ(vf.ProjectKind, 2);
+    EXPECT_EQ(vf.ProjectDocument.Get(92), "While0");
+    EXPECT_EQ(vf.ProjectDocument.Get(333), "Orga vertical");
+}
+
 TEST_F(ProjectFilesTest, VestraNewCancelledKeepsTheProjectAndItsName) {
     AppFixture v("PIC", "VESTRA");
     TForm1& vf = v.Start();
