@@ -17,6 +17,7 @@ namespace quorvel {
 
 class AppWindows;
 class TForm2;
+struct FlowPageView;
 struct LoadedConfiguration;
 
 class TForm1 : public Form {
@@ -328,6 +329,11 @@ class TForm1 : public Form {
 
   private:
     void BuildPalette();
+    // The page painters' frame: the block commands wait for a selection and
+    // the palette follows the project kind.
+    void DisableBlockCommands();
+    void ShowPaletteOfKind(std::uint8_t kind);
+    FlowPageView FlowPageOf(int page) const;
     void BuildMenus();
     void ResetDebuggingState();
     void ApplyStartupLanguage(const std::string& word);

@@ -169,4 +169,20 @@ void TCanvas::Draw(int x, int y, const TCanvas& source) {
     ++revision_;
 }
 
+void TCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source) {
+    Order(x1, x2);
+    Order(y1, y2);
+    int w = x2 - x1, h = y2 - y1;
+    if (w > 0 && h > 0 && source.width_ > 0 && source.height_ > 0) {
+        for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
+            int sy = static_cast<int>(static_cast<long>(y - y1) * source.height_ / h);
+            for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
+                int sx = static_cast<int>(static_cast<long>(x - x1) * source.width_ / w);
+                Plot(x, y, source.pixels_[static_cast<std::size_t>(sy) * source.width_ + sx]);
+            }
+        }
+    }
+    ++revision_;
+}
+
 } // namespace quorvel

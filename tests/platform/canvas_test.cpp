@@ -29,6 +29,26 @@ TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesInEitherCornerOrder) {
     EXPECT_EQ(a.Pixel(5, 4), clWhite);
 }
 
+TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
+    TCanvas source;
+    source.SetSize(2, 2);
+    source.SetPixel(1, 0, clRed);
+    source.SetPixel(0, 1, clBlue);
+    source.TextOut(0, 0, "x");
+    TCanvas c;
+    c.SetSize(6, 6);
+    c.StretchDraw(8, 8, 2, 2, source); // corners in either order, clipped at 6
+    EXPECT_EQ(c.Pixel(1, 1), clWhite);
+    EXPECT_EQ(c.Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Pixel(4, 2), clWhite);
+    EXPECT_EQ(c.Pixel(5, 2), clRed);
+    EXPECT_EQ(c.Pixel(2, 5), clBlue);
+    EXPECT_TRUE(c.Texts().empty());
+    TCanvas empty;
+    c.StretchDraw(0, 0, 6, 6, empty); // nothing to copy
+    EXPECT_EQ(c.Pixel(5, 2), clRed);
+}
+
 TEST(Canvas, FrameRectDrawsAOnePixelOutline) {
     TCanvas c;
     c.SetSize(10, 10);
