@@ -16,6 +16,28 @@ TEST(Canvas, LinesStopBeforeTheirEndPoint) {
     EXPECT_EQ(c.Pixel(6, 1), clWhite);
 }
 
+TEST(Canvas, WideStraightLinesCoverTheirPenBelowAndRightOfEachPoint) {
+    TCanvas c;
+    c.SetSize(12, 12);
+    c.Pen.Width = 2;
+    c.MoveTo(8, 2);
+    c.LineTo(3, 2); // leftward: from 8 down to 4
+    for (int x = 4; x <= 9; ++x)
+        EXPECT_TRUE(c.Pixel(x, 2) == clBlack && c.Pixel(x, 3) == clBlack) << x;
+    EXPECT_EQ(c.Pixel(3, 2), clWhite);
+    EXPECT_EQ(c.Pixel(10, 2), clWhite);
+    EXPECT_EQ(c.Pixel(5, 1), clWhite);
+    c.Pen.Width = 3;
+    c.MoveTo(6, 10);
+    c.LineTo(6, 7); // upward, a pen of 3 centred on the points
+    EXPECT_EQ(c.Pixel(5, 8), clBlack);
+    EXPECT_EQ(c.Pixel(7, 11), clBlack);
+    EXPECT_EQ(c.Pixel(6, 6), clWhite);
+    EXPECT_EQ(c.Pixel(4, 9), clWhite);
+    c.MoveTo(50, 11);
+    c.LineTo(60, 11); // off the picture: nothing, and no fault
+}
+
 TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesInEitherCornerOrder) {
     TCanvas a, b;
     for (TCanvas* c : {&a, &b}) {
