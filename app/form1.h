@@ -4,6 +4,7 @@
 // program shares, the menus, the tool palette, the page tabs and the timers.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,7 @@ class TForm1 : public Form {
     TextFileAccess FileAccess() const;
 
   private:
+    static void ShowAll(std::initializer_list<Control*> controls, bool visible);
     void BuildPalette();
     // The page painters' frame: the block commands wait for a selection and
     // the palette follows the project kind.

@@ -6,15 +6,6 @@
 #include "editor/grafcet_painter.h"
 
 namespace quorvel {
-namespace {
-
-void SetVisible(std::initializer_list<Control*> controls, bool visible) {
-    for (Control* c : controls)
-        c->Visible = visible;
-}
-
-} // namespace
-
 void TForm1::DisableBlockCommands() {
     for (MenuItem* item : {&Couper1, &Copier1, &Copiespciale1, &Supprimer1, &Couper2, &Copier2,
                            &Copiervers1, &Supprimer3})
@@ -23,16 +14,16 @@ void TForm1::DisableBlockCommands() {
 
 void TForm1::ShowPaletteOfKind(std::uint8_t kind) {
     const bool grafcet = kind == 1;
-    SetVisible({&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton5, &SpeedButton7,
-                &SpeedButton8, &SpeedButton9, &SpeedButton10, &SpeedButton11, &SpeedButton12,
-                &SpeedButton13, &SpeedButton14, &SpeedButton29, &SpeedButton30, &SpeedButton31,
-                &SpeedButton32, &SpeedButton33, &SpeedButton34},
-               grafcet);
-    SetVisible({&SpeedButton4, &SpeedButton15, &SpeedButton16, &SpeedButton17, &SpeedButton18,
-                &SpeedButton19, &SpeedButton20, &SpeedButton21, &SpeedButton22, &SpeedButton23,
-                &SpeedButton24, &SpeedButton25, &SpeedButton26, &SpeedButton27, &SpeedButton28,
-                &SpeedButton35, &SpeedButton36, &Label1},
-               !grafcet);
+    ShowAll({&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton5, &SpeedButton7,
+             &SpeedButton8, &SpeedButton9, &SpeedButton10, &SpeedButton11, &SpeedButton12,
+             &SpeedButton13, &SpeedButton14, &SpeedButton29, &SpeedButton30, &SpeedButton31,
+             &SpeedButton32, &SpeedButton33, &SpeedButton34},
+            grafcet);
+    ShowAll({&SpeedButton4, &SpeedButton15, &SpeedButton16, &SpeedButton17, &SpeedButton18,
+             &SpeedButton19, &SpeedButton20, &SpeedButton21, &SpeedButton22, &SpeedButton23,
+             &SpeedButton24, &SpeedButton25, &SpeedButton26, &SpeedButton27, &SpeedButton28,
+             &SpeedButton35, &SpeedButton36, &Label1},
+            !grafcet);
     SpeedButton6.Enabled = SpeedButton13.Enabled = true;
     SpeedButton14.Enabled = grafcet;
     if (!grafcet) SpeedButton28.Enabled = true;
