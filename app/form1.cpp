@@ -4,6 +4,7 @@
 
 #include "app/app_windows.h"
 #include "app/tool_glyphs.h"
+#include "app/warning_marker.h"
 
 namespace quorvel {
 TForm1::TForm1(Services& services) : Form(services, "TForm1") {
@@ -31,6 +32,9 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     for (Image* hidden : {&Image37, &Image38, &Image5, &Image29, &Image39})
         hidden->Visible = false;
     Image5.Canvas.SetSize(49, 49);
+    Image29.Canvas.SetSize(100, 75);
+    for (Image* marker : {&Image5, &Image29})
+        DrawWarningMarker(marker->Canvas);
     Image1.Popup = &PopupMenu1;
     Image22.Popup = &PopupMenu1;
 

@@ -4,6 +4,7 @@
 // program shares, the menus, the tool palette, the page tabs and the timers.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace quorvel {
 
 class AppWindows;
 class TForm2;
+struct FlowPageView;
 struct LoadedConfiguration;
 
 class TForm1 : public Form {
@@ -327,7 +329,13 @@ class TForm1 : public Form {
     TextFileAccess FileAccess() const;
 
   private:
+    static void ShowAll(std::initializer_list<Control*> controls, bool visible);
     void BuildPalette();
+    // The page painters' frame: the block commands wait for a selection and
+    // the palette follows the project kind.
+    void DisableBlockCommands();
+    void ShowPaletteOfKind(std::uint8_t kind);
+    FlowPageView FlowPageOf(int page) const;
     void BuildMenus();
     void ResetDebuggingState();
     void ApplyStartupLanguage(const std::string& word);

@@ -4,14 +4,10 @@
 #include "app/form1.h"
 
 namespace quorvel {
-namespace {
-
-void ShowAll(std::initializer_list<Control*> controls, bool visible) {
+void TForm1::ShowAll(std::initializer_list<Control*> controls, bool visible) {
     for (Control* c : controls)
         c->Visible = visible;
 }
-
-} // namespace
 
 void TForm1::SetPageTabs(std::vector<PageTab> tabs) {
     PageTabs.Tabs.clear();
@@ -57,9 +53,9 @@ void TForm1::EnterGrafcetMode() {
     SpeedButton6.Enabled = SpeedButton13.Enabled = SpeedButton14.Enabled = true;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = true;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
-             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
-             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
+             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
+             &c.ComboBox8, &c.Edit5},
             true);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
@@ -68,8 +64,7 @@ void TForm1::EnterGrafcetMode() {
     if (WorkingMode == "Normal") tabs.push_back({Texts[TabCProgram], TabRole::CText});
     SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked())
-        PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
 }
 
 void TForm1::EnterFlowchartMode() {
@@ -100,9 +95,9 @@ void TForm1::EnterFlowchartMode() {
     SpeedButton14.Enabled = false;
     w.Form3.Label6.Visible = w.Form3.Edit1.Visible = false;
     TForm4& c = w.Form4;
-    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3,
-             &c.Edit2, &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5,
-             &c.ComboBox7, &c.ComboBox8, &c.Edit5},
+    ShowAll({&c.RadioButton4, &c.ComboBox6, &c.RadioButton2, &c.ComboBox2, &c.ComboBox3, &c.Edit2,
+             &c.RadioButton3, &c.ComboBox4, &c.ComboBox5, &c.Edit3, &c.RadioButton5, &c.ComboBox7,
+             &c.ComboBox8, &c.Edit5},
             false);
     ShowAll({&c.RadioButton8, &c.ComboBox13, &c.ComboBox14, &c.ComboBox15, &c.RadioButton10,
              &c.ComboBox16},
@@ -122,8 +117,7 @@ void TForm1::EnterFlowchartMode() {
     }
     SetPageTabs(std::move(tabs));
     PageTabs.TabIndex = 0;
-    if (w.Form5.CheckBox1.Checked())
-        PageTabs.Font.Color = clRed;
+    if (w.Form5.CheckBox1.Checked()) PageTabs.Font.Color = clRed;
 }
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "editor/pick_lists.h"
 
+#include "document/columns.h"
 #include "document/project_document.h"
 #include "editor/step_limit.h"
-#include "document/columns.h"
 
 namespace quorvel {
 namespace {
@@ -17,8 +17,7 @@ struct PinPiece {
 std::vector<PinPiece> PinPieces(const PickListSource& source, Vocabulary vocabulary) {
     std::vector<PinPiece> pieces;
     for (std::size_t k = 1; k <= 32; ++k)
-        pieces.push_back(
-            {FieldAt(source.PinLines[k], 1, 2), FieldAt(source.PinLines[k], 3, 6)});
+        pieces.push_back({FieldAt(source.PinLines[k], 1, 2), FieldAt(source.PinLines[k], 3, 6)});
     const std::string& line32 = source.PinLines[32];
     PinPiece ra4{FieldAt(line32, 10, 2), FieldAt(line32, 12, 6)};
     if (vocabulary == Vocabulary::Flowchart) ra4.Mnemonic = WithoutBlanks(ra4.Mnemonic);
@@ -64,6 +63,18 @@ PinItems OutputItems(const PickListSource& source, Vocabulary vocabulary) {
             result.Items.push_back(pin.Mnemonic + "=1");
             result.Items.push_back(pin.Mnemonic + "=0");
         }
+    }
+    return result;
+}
+
+PinItems PinRowOutputItems(const PickListSource& source) {
+    PinItems result;
+    std::vector<PinPiece> pins = PinPieces(source, Vocabulary::Grafcet);
+    pins.pop_back(); // the RA4 field
+    for (const PinPiece& pin : pins) {
+        if (!IsOutput(pin)) continue;
+        ++result.Count;
+        result.Items.push_back(pin.Mnemonic);
     }
     return result;
 }
@@ -143,8 +154,7 @@ std::vector<std::string> VariableItems(const PickListSource& source) {
         for (std::size_t slot = 0; slot < 20; ++slot) {
             std::size_t column = slot == 0 ? 1 : 10 * slot;
             std::optional<char> first = ColumnChar(line, column);
-            if (first && *first != ' ')
-                items.push_back(WithoutBlanks(FieldAt(line, column, 9)));
+            if (first && *first != ' ') items.push_back(WithoutBlanks(FieldAt(line, column, 9)));
         }
     }
     return items;

@@ -33,6 +33,9 @@ struct PinItems {
 
 // The action lists' outputs: m (Grafcet) or m=1, m=0 (flowchart).
 PinItems OutputItems(const PickListSource& source, Vocabulary vocabulary);
+// The outputs of pin rows 1 to 32 alone (no RA4), bare, as the page painter
+// puts them into the action lists.
+PinItems PinRowOutputItems(const PickListSource& source);
 // The output comparisons of a flowchart test: m==1, m==0.
 std::vector<std::string> OutputComparisonItems(const PickListSource& source);
 // The inputs: m, _m (Grafcet) or m==1, m==0 (flowchart).

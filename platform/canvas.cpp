@@ -45,13 +45,30 @@ void TCanvas::PenDot(int x, int y) {
         return;
     }
     int lo = -(Pen.Width - 1) / 2, hi = Pen.Width / 2;
+    if (x + lo >= 0 && y + lo >= 0 && x + hi < width_ && y + hi < height_) {
+        for (int dy = lo; dy <= hi; ++dy)
+            std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y + dy) * width_ + x + lo,
+                        hi - lo + 1, Pen.Color);
+        return;
+    }
     for (int dy = lo; dy <= hi; ++dy)
         for (int dx = lo; dx <= hi; ++dx)
             Plot(x + dx, y + dy, Pen.Color);
 }
 
 void TCanvas::LineTo(int x, int y) {
-    if (Pen.Style != PenStyle::Clear) {
+    bool straight = penX_ == x || penY_ == y;
+    if (straight && (Pen.Style == PenStyle::Solid || Pen.Width > 1)) {
+        // The same dots as the walk below, filled as one span.
+        int lo = -(std::max(Pen.Width, 1) - 1) / 2, hi = std::max(Pen.Width, 1) / 2;
+        int xa = penX_, xb = penX_, ya = penY_, yb = penY_;
+        if (x > penX_) xb = x - 1;
+        if (x < penX_) xa = x + 1;
+        if (y > penY_) yb = y - 1;
+        if (y < penY_) ya = y + 1;
+        if (x != penX_ || y != penY_)
+            FillSpan(xa + lo, ya + lo, xb + hi + 1, yb + hi + 1, Pen.Color);
+    } else if (Pen.Style != PenStyle::Clear) {
         int x0 = penX_, y0 = penY_;
         int dx = std::abs(x - x0), dy = -std::abs(y - y0);
         int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
@@ -84,6 +101,7 @@ void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor color) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width_);
     y2 = std::min(y2, height_);
+    if (x2 <= x1) return;
     for (int y = y1; y < y2; ++y)
         std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
                     std::max(0, x2 - x1), color);
@@ -165,6 +183,22 @@ void TCanvas::Draw(int x, int y, const TCanvas& source) {
         run.X += x;
         run.Y += y;
         texts_.push_back(std::move(run));
+    }
+    ++revision_;
+}
+
+void TCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source) {
+    Order(x1, x2);
+    Order(y1, y2);
+    int w = x2 - x1, h = y2 - y1;
+    if (w > 0 && h > 0 && source.width_ > 0 && source.height_ > 0) {
+        for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
+            int sy = static_cast<int>(static_cast<long>(y - y1) * source.height_ / h);
+            for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
+                int sx = static_cast<int>(static_cast<long>(x - x1) * source.width_ / w);
+                Plot(x, y, source.pixels_[static_cast<std::size_t>(sy) * source.width_ + sx]);
+            }
+        }
     }
     ++revision_;
 }

@@ -75,6 +75,9 @@ class TCanvas {
     void TextOut(int x, int y, const std::string& text);
     // Copies another canvas at (x, y), pixels and texts.
     void Draw(int x, int y, const TCanvas& source);
+    // Copies the pixels of another canvas stretched over the rectangle
+    // (x1, y1)-(x2, y2), nearest pixel; its texts are not copied.
+    void StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source);
 
     const std::vector<TColor>& Pixels() const { return pixels_; }
     const std::vector<TextRun>& Texts() const { return texts_; }

@@ -73,7 +73,8 @@ QImage ToQImage(const TCanvas& canvas) {
 
 QFont ToQFont(const TFont& font) {
     QFont f(ToQt(font.Name == "MS Sans Serif" ? "Sans Serif" : font.Name));
-    if (font.Name == "Courier" || font.Name == "Courier New") f.setStyleHint(QFont::Monospace);
+    if (font.Name == "Courier" || font.Name == "Courier New" || font.Name == "Terminal")
+        f.setStyleHint(QFont::Monospace);
     f.setPixelSize(std::max(6, font.Height));
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);

@@ -99,6 +99,17 @@ TEST(PickListsTest, Row32KeepsItsPaddingAndRa4LosesItInAFlowchart) {
               (Items{"LED   =1", "LED   =0", "BTN=1", "BTN=0"}));
 }
 
+TEST(PickListsTest, ThePagePainterListsThePinRowOutputsWithoutRa4) {
+    PickListSource source = EmptyPins();
+    source.PinLines[1] = "S LED";
+    source.PinLines[2] = "S ";       // no mnemonic
+    source.PinLines[3] = "S       "; // six blanks
+    source.PinLines[32] = Line32("S ", "S BTN");
+    PinItems outputs = PinRowOutputItems(source);
+    EXPECT_EQ(outputs.Items, (Items{"LED"}));
+    EXPECT_EQ(outputs.Count, 1);
+}
+
 TEST(PickListsTest, AnalogueRoutinesAndVariables) {
     PickListSource source;
     source.AnalogueChannels[0] = source.AnalogueChannels[5] = true;

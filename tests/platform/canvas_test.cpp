@@ -16,6 +16,28 @@ TEST(Canvas, LinesStopBeforeTheirEndPoint) {
     EXPECT_EQ(c.Pixel(6, 1), clWhite);
 }
 
+TEST(Canvas, WideStraightLinesCoverTheirPenBelowAndRightOfEachPoint) {
+    TCanvas c;
+    c.SetSize(12, 12);
+    c.Pen.Width = 2;
+    c.MoveTo(8, 2);
+    c.LineTo(3, 2); // leftward: from 8 down to 4
+    for (int x = 4; x <= 9; ++x)
+        EXPECT_TRUE(c.Pixel(x, 2) == clBlack && c.Pixel(x, 3) == clBlack) << x;
+    EXPECT_EQ(c.Pixel(3, 2), clWhite);
+    EXPECT_EQ(c.Pixel(10, 2), clWhite);
+    EXPECT_EQ(c.Pixel(5, 1), clWhite);
+    c.Pen.Width = 3;
+    c.MoveTo(6, 10);
+    c.LineTo(6, 7); // upward, a pen of 3 centred on the points
+    EXPECT_EQ(c.Pixel(5, 8), clBlack);
+    EXPECT_EQ(c.Pixel(7, 11), clBlack);
+    EXPECT_EQ(c.Pixel(6, 6), clWhite);
+    EXPECT_EQ(c.Pixel(4, 9), clWhite);
+    c.MoveTo(50, 11);
+    c.LineTo(60, 11); // off the picture: nothing, and no fault
+}
+
 TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesInEitherCornerOrder) {
     TCanvas a, b;
     for (TCanvas* c : {&a, &b}) {
@@ -27,6 +49,26 @@ TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesInEitherCornerOrder) {
     EXPECT_EQ(a.Pixels(), b.Pixels());
     EXPECT_EQ(a.Pixel(4, 4), clRed);
     EXPECT_EQ(a.Pixel(5, 4), clWhite);
+}
+
+TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
+    TCanvas source;
+    source.SetSize(2, 2);
+    source.SetPixel(1, 0, clRed);
+    source.SetPixel(0, 1, clBlue);
+    source.TextOut(0, 0, "x");
+    TCanvas c;
+    c.SetSize(6, 6);
+    c.StretchDraw(8, 8, 2, 2, source); // corners in either order, clipped at 6
+    EXPECT_EQ(c.Pixel(1, 1), clWhite);
+    EXPECT_EQ(c.Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Pixel(4, 2), clWhite);
+    EXPECT_EQ(c.Pixel(5, 2), clRed);
+    EXPECT_EQ(c.Pixel(2, 5), clBlue);
+    EXPECT_TRUE(c.Texts().empty());
+    TCanvas empty;
+    c.StretchDraw(0, 0, 6, 6, empty); // nothing to copy
+    EXPECT_EQ(c.Pixel(5, 2), clRed);
 }
 
 TEST(Canvas, FrameRectDrawsAOnePixelOutline) {
