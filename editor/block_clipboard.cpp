@@ -27,8 +27,7 @@ constexpr Offset kForGroup[] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 3}};
 // A loop test and its junction above it.
 constexpr Offset kLoopPair[] = {{0, 0}, {0, -1}};
 
-template <std::size_t N>
-bool Fits(const CellPage& page, int c, int r, const Offset (&group)[N]) {
+template <std::size_t N> bool Fits(const CellPage& page, int c, int r, const Offset (&group)[N]) {
     for (const Offset& o : group)
         if (!page.Contains(c + o.dc, r + o.dr)) return false;
     return true;
@@ -117,10 +116,8 @@ int PasteBlock(LineBuffer& document, const CellPage& destination, const PasteSou
                 destination.SetCell(document, c, r, std::move(text));
                 continue;
             }
-            if (IsLoopTest(text))
-                CopyGroup(document, destination, c, r, source, sc, sr, kLoopPair);
-            if (IsForStart(text))
-                CopyGroup(document, destination, c, r, source, sc, sr, kForGroup);
+            if (IsLoopTest(text)) CopyGroup(document, destination, c, r, source, sc, sr, kLoopPair);
+            if (IsForStart(text)) CopyGroup(document, destination, c, r, source, sc, sr, kForGroup);
             if (!IsGroupCell(text)) destination.SetCell(document, c, r, std::move(text));
         }
     return nextStepNumber;

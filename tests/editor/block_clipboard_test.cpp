@@ -43,11 +43,11 @@ TEST(BlockFromSelectionTest, OrdersTheCornersAndDividesTheAnchorByTheCellSize) {
 }
 
 TEST_F(BlockClipboardTest, EmptyingTakesGroupsOnlyWithTheirTestOrFor1) {
-    PutForGroup(kMain, 2, 3);                // For1 inside, For4/For5 past the right edge
-    Put(kMain, 5, 3, "While0");              // junction above the block
-    Put(kMain, 5, 4, "While  a<3");          // its test on the block's top row
-    PutForGroup(kMain, 7, 0);                // only its members are in the block
-    Put(kMain, 9, 5, "While0");              // a junction without its test
+    PutForGroup(kMain, 2, 3);       // For1 inside, For4/For5 past the right edge
+    Put(kMain, 5, 3, "While0");     // junction above the block
+    Put(kMain, 5, 4, "While  a<3"); // its test on the block's top row
+    PutForGroup(kMain, 7, 0);       // only its members are in the block
+    Put(kMain, 9, 5, "While0");     // a junction without its test
     Put(kMain, 4, 6, "Calcul x");
     EmptyBlock(doc, kMain, {2, 4, 9, 6});
     EXPECT_EQ(At(kMain, 2, 3), "For1") << "For1 above the block stays";
@@ -86,7 +86,7 @@ TEST_F(BlockClipboardTest, PasteCopiesGroupsAcrossPagesAndKeepsCellsOfLoneMember
     Put(kMain, 2, 1, "Calcul y"); // the For group's For4 is pasted over its destination
     Put(kMain, 1, 0, "");
     LineBuffer snapshot = doc;
-    Put(kInt1, 5, 6, "old"); // destination of the For2 member: pasted as part of the group
+    Put(kInt1, 5, 6, "old");  // destination of the For2 member: pasted as part of the group
     Put(kInt1, 7, 6, "gone"); // its source cell is empty
     PasteSource source{snapshot, kMain, {1, 1, 3, 2}, false};
     PasteBlock(doc, kInt1, source, 5, 5, 1);
@@ -172,7 +172,8 @@ TEST(RenumberedStepTest, KeepsTheMarkerAndTheActionsAtTheirColumns) {
     EXPECT_EQ(text.substr(19, 3), "105");
     EXPECT_EQ(StepActionShown(text, 1), "LED   ");
     EXPECT_EQ(StepActionShown(text, 2), "BUZ   ");
-    EXPECT_EQ(RenumberedStep("Etape", 2).substr(0, 20), std::string("Etape") + std::string(14, ' ') + "2");
+    EXPECT_EQ(RenumberedStep("Etape", 2).substr(0, 20),
+              std::string("Etape") + std::string(14, ' ') + "2");
 }
 
 } // namespace
