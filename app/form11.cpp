@@ -19,10 +19,10 @@ TForm11::TForm11(Services& services) : Form(services, "TForm11") {
     Label11.SetBounds(22, 154, 168, 16);
     Label5.Caption = "SITE INTERNET DE FERLINOR :";
     Label5.SetBounds(22, 186, 216, 16);
-    Label12.Caption = kAuthorAddress;
-    Label12.SetBounds(192, 152, 190, 16);
-    Label6.Caption = kMakerAddress;
-    Label6.SetBounds(240, 184, 140, 16);
+    Label12.Caption = std::string(kAuthorAddress).substr(8);
+    Label12.SetBounds(192, 152, 190, 18);
+    Label6.Caption = std::string(kMakerAddress).substr(8);
+    Label6.SetBounds(240, 184, 144, 18);
     for (Label* link : {&Label12, &Label6}) {
         link->Font.Color = clBlue;
         link->Font.Underline = true;

@@ -26,8 +26,9 @@ class TForm11 : public Form {
     void Label6Click();
     void Label12Click();
 
-    static constexpr const char* kAuthorAddress = "https://quorvel.example.org/auteur";
-    static constexpr const char* kMakerAddress = "https://quorvel.example.org/ferlinor";
+    // The addresses opened; the links show them without the scheme.
+    static constexpr const char* kAuthorAddress = "https://www.quorvel.example";
+    static constexpr const char* kMakerAddress = "https://www.ferlinor.example";
 
   private:
     void OpenAddress(const std::string& address);

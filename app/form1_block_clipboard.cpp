@@ -100,7 +100,10 @@ void TForm1::Coller1Click() {
     SelectionFrozen = 0;
     SwallowMouseUp = 0;
     // A block of a Grafcet is no flowchart block, nor the other way round.
-    if (clipboardKind_ != ProjectKind) return;
+    if (clipboardKind_ != ProjectKind) {
+        Coller1.Enabled = Coller2.Enabled = false;
+        return;
+    }
     // The snapshot of the document as it was at the cut, copy or delete; a
     // snapshot that cannot be written is reported and the paste is still
     // made (a moved block must not be lost), without an undo step.
