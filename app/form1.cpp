@@ -202,6 +202,26 @@ void TForm1::BuildMenus() {
     Franais1.OnClick = [this] { Franais1Click(); };
     English1.OnClick = [this] { English1Click(); };
     Espagnol1.OnClick = [this] { Espagnol1Click(); };
+
+    // Block clipboard, undo and the remaining Edit, debugging and Help items.
+    for (MenuItem* cut : {&Couper1, &Couper2})
+        cut->OnClick = [this] { Couper1Click(); };
+    for (MenuItem* copy : {&Copier1, &Copier2})
+        copy->OnClick = [this] { Copier1Click(); };
+    for (MenuItem* paste : {&Coller1, &Coller2})
+        paste->OnClick = [this] { Coller1Click(); };
+    for (MenuItem* erase : {&Supprimer1, &Supprimer3})
+        erase->OnClick = [this] { Supprimer1Click(); };
+    Annuler1.OnClick = [this] { Annuler1Click(); };
+    Edition1.OnClick = [this] { Edition1Click(); };
+    VisualisationES1.OnClick = [this] { VisualisationES1Click(); };
+    Configuration1.OnClick = [this] { Configuration1Click(); };
+    Modecontinu1.OnClick = [this] { Modecontinu1Click(); };
+    ModePasPas1.OnClick = [this] { ModePasPas1Click(); };
+    BitBtn7.OnClick = [this] { BitBtn7Click(); };
+    Aproposde1.OnClick = [this] { Aproposde1Click(); };
+    Aide2.OnClick = [this] { Aide2Click(); };
+    TabControl1.OnChange = [this] { TabControl1Change(); };
 }
 
 void TForm1::FormCreate() {

@@ -11,6 +11,7 @@
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
+#include "editor/block_clipboard.h"
 #include "editor/pick_lists.h"
 #include "platform/form.h"
 
@@ -325,6 +326,42 @@ class TForm1 : public Form {
     void BREVANWIFI1Click();
     void AUTRECARTE1Click();
 
+    // ---- block selection, shared with the page mouse handlers ----
+    // The rubber band's anchor in picture pixels and its far corner in cells;
+    // a frozen selection is a selected block; the next release may skip its
+    // selection logic.
+    std::int32_t AnchorX = 0, AnchorY = 0;
+    std::uint8_t SelectionEndCol = 0, SelectionEndRow = 0;
+    std::uint8_t SelectionFrozen = 0;
+    std::uint8_t SwallowMouseUp = 0;
+
+    // ---- block clipboard and undo ----
+    // The block of the last cut, copy or delete, in cells.
+    std::uint8_t SelectionLeft = 0, SelectionTop = 0, SelectionRight = 0, SelectionBottom = 0;
+    std::uint8_t ClipboardFromCut = 0; // pasted steps keep their numbers
+    void Couper1Click();
+    void Copier1Click();
+    void Coller1Click();
+    void Supprimer1Click();
+    void Annuler1Click();
+    // A new undo chain for another project: no snapshot and no block of the
+    // previous one may come back.
+    void StartUndoChain();
+
+    // ---- page tabs ----
+    void TabControl1Change();
+    void HidePalette();
+
+    // ---- Edit menu, debugging display, run modes, about and help ----
+    void Edition1Click();
+    void VisualisationES1Click();
+    void Configuration1Click();
+    void Modecontinu1Click();
+    void ModePasPas1Click();
+    void BitBtn7Click();
+    void Aproposde1Click();
+    void Aide2Click();
+
     // The services of the text files, with messages in the current language.
     TextFileAccess FileAccess() const;
 
@@ -360,11 +397,19 @@ class TForm1 : public Form {
     void LoadRoutines(const LoadedConfiguration& c, bool flowchart);
     void LoadPinTable(const LoadedConfiguration& c);
     void ShowConfigurationDialog();
+    // The shown page: the Grafcet page or the flowchart page of the tab.
+    CellPage ShownCellPage() const;
+    CellBlock SelectedBlock() const;
+    void SetClipboardBlock(const CellBlock& block);
+    void RedrawShownPage();
+    void ClearGeneratedTexts();
+    void ShowDrawingPage(bool grafcet);
     bool ParseConfiguration(LoadedConfiguration& c);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;
+    std::uint8_t clipboardKind_ = 0; // ProjectKind of the block's snapshot
 };
 
 } // namespace quorvel

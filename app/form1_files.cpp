@@ -61,8 +61,7 @@ bool TForm1::LoadProjectFile(const std::string& path) {
     ClipboardSnapshot.Assign(std::move(lines));
     ModifiedFlag = 0;
     // A new undo chain: no snapshot of the previous project may come back.
-    UndoCounter = 0;
-    DeleteUndoSnapshots(services().files, ProgramFolder);
+    StartUndoChain();
     ApplyModeFromHeader();
     RedrawPage();
     EnableFileItems();
@@ -116,8 +115,7 @@ void TForm1::Nouveau1Click() {
             ProjectDocument.Assign(ClipboardSnapshot.Lines());
             return;
         }
-        UndoCounter = 0;
-        DeleteUndoSnapshots(services().files, ProgramFolder);
+        StartUndoChain();
         ModifiedFlag = 0;
         if (w.Form2.RadioButton1.Checked()) {
             w.Form2.ModeRequest = 1;
@@ -149,8 +147,7 @@ void TForm1::Nouveau1Click() {
     }
     ProjectFileName.clear();
     UpdateCaption();
-    UndoCounter = 0;
-    DeleteUndoSnapshots(services().files, ProgramFolder);
+    StartUndoChain();
     ModifiedFlag = 0;
     // The document is new: the main timer must not empty the main page of a
     // Grafcet shown before, which would take the flowchart skeleton with it.
@@ -208,8 +205,7 @@ void TForm1::Enregistrersous1Click() {
 }
 
 void TForm1::Fermer1Click() {
-    UndoCounter = 0;
-    DeleteUndoSnapshots(services().files, ProgramFolder);
+    StartUndoChain();
     if (SaveDialog1.Execute()) {
         std::string name = WithProjectExtension(SaveDialog1.FileName);
         if (!WriteDocument(name)) return; // nothing is closed when the project could not be saved

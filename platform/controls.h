@@ -89,6 +89,7 @@ class Label : public Control {
     Label(Form* o, std::string n, Control* p) : Control(o, std::move(n), p, ControlKind::Label) {}
     bool Transparent = true;
     bool AutoSize = true;
+    bool HandCursor = false; // a link: the pointing hand over it
 };
 
 class Button : public Control {

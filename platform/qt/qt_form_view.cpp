@@ -89,6 +89,24 @@ QIcon ToIcon(const TCanvas& glyph) {
     return QIcon(QPixmap::fromImage(ToQImage(glyph)));
 }
 
+// A label whose click runs the control's reaction (the web links).
+class ClickableLabel : public QLabel {
+  public:
+    ClickableLabel(QtHost& host, Control& model, QWidget* parent)
+        : QLabel(parent), host_(host), model_(model) {}
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && model_.OnClick)
+            host_.Dispatch([this] { model_.UserClick(); });
+        QLabel::mouseReleaseEvent(e);
+    }
+
+  private:
+    QtHost& host_;
+    Control& model_;
+};
+
 // The picture of an Image control, with its mouse events.
 class ImageWidget : public QWidget {
   public:
@@ -299,7 +317,7 @@ void FormView::ShowPopup(PopupMenu& popup, QWidget* at, int x, int y) {
 QWidget* FormView::Create(Control& control, QWidget* parent) {
     switch (control.Kind()) {
     case ControlKind::Label: {
-        auto* label = new QLabel(parent);
+        auto* label = new ClickableLabel(host_, control, parent);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -440,6 +458,7 @@ void FormView::SyncControl(Control& c, QWidget* w) {
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(w);
         if (label->text() != caption) label->setText(caption);
+        if (static_cast<const Label&>(c).HandCursor) label->setCursor(Qt::PointingHandCursor);
         label->setFont(ToQFont(c.Font));
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText, ToQColor(c.Font.Color));
