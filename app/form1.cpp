@@ -202,6 +202,10 @@ void TForm1::BuildMenus() {
     Franais1.OnClick = [this] { Franais1Click(); };
     English1.OnClick = [this] { English1Click(); };
     Espagnol1.OnClick = [this] { Espagnol1Click(); };
+
+    // Printing, from the menu and from the tool bar.
+    ImprimerSchmatisation1.OnClick = [this] { ImprimerSchmatisation1Click(); };
+    BitBtn4.OnClick = [this] { ImprimerSchmatisation1Click(); };
 }
 
 void TForm1::FormCreate() {

@@ -4,6 +4,7 @@
 // program shares, the menus, the tool palette, the page tabs and the timers.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -325,6 +326,9 @@ class TForm1 : public Form {
     void BREVANWIFI1Click();
     void AUTRECARTE1Click();
 
+    // ---- printing: the page picture or the text of the selected tab ----
+    void ImprimerSchmatisation1Click();
+
     // The services of the text files, with messages in the current language.
     TextFileAccess FileAccess() const;
 
@@ -361,6 +365,12 @@ class TForm1 : public Form {
     void LoadPinTable(const LoadedConfiguration& c);
     void ShowConfigurationDialog();
     bool ParseConfiguration(LoadedConfiguration& c);
+
+    // Printing: the pages of the page picture shown, a text, and one job.
+    void PrintPagePicture();
+    void PrintText(const LineBuffer& text);
+    // Runs one print job; false when it failed (the reason is in error).
+    bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;

@@ -188,17 +188,33 @@ void TCanvas::Draw(int x, int y, const TCanvas& source) {
 }
 
 void TCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source) {
+    CopyRect({x1, y1, x2, y2}, source, {0, 0, source.width_, source.height_});
+}
+
+void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TRect& from) {
+    int x1 = destination.Left, y1 = destination.Top, x2 = destination.Right,
+        y2 = destination.Bottom;
     Order(x1, x2);
     Order(y1, y2);
     int w = x2 - x1, h = y2 - y1;
-    if (w > 0 && h > 0 && source.width_ > 0 && source.height_ > 0) {
+    int sw = from.Width(), sh = from.Height();
+    if (w > 0 && h > 0 && sw > 0 && sh > 0) {
         for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
-            int sy = static_cast<int>(static_cast<long>(y - y1) * source.height_ / h);
+            int sy = from.Top + static_cast<int>(static_cast<long>(y - y1) * sh / h);
             for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
-                int sx = static_cast<int>(static_cast<long>(x - x1) * source.width_ / w);
-                Plot(x, y, source.pixels_[static_cast<std::size_t>(sy) * source.width_ + sx]);
+                int sx = from.Left + static_cast<int>(static_cast<long>(x - x1) * sw / w);
+                Plot(x, y, source.Pixel(sx, sy));
             }
         }
+    }
+    ++revision_;
+}
+
+void TCanvas::ReplaceColour(TColor from, TColor to) {
+    std::replace(pixels_.begin(), pixels_.end(), from, to);
+    for (TextRun& run : texts_) {
+        if (run.Font.Color == from) run.Font.Color = to;
+        if (run.Background == from) run.Background = to;
     }
     ++revision_;
 }

@@ -11,7 +11,9 @@ namespace {
 // Windows whose controls are still being built: their texts are applied to
 // the controls that exist. Remove a window from here once it is complete.
 const std::set<std::string> kPendingWindows = {
-    "TForm6", "TForm11", "TForm20", "TForm22", "TForm23",
+    "TForm11",
+    "TForm22",
+    "TForm23",
 };
 
 TEST(InterfaceTextsOnWindows, EveryNamedControlExistsOnItsWindow) {
