@@ -4,6 +4,8 @@
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "document/printing.h"
+#include "editor/flowchart_painter.h"
+#include "editor/grafcet_painter.h"
 #include "editor/page_style.h"
 
 namespace quorvel {
@@ -31,7 +33,14 @@ void TForm1::PrintPagePicture() {
     const PagePicture picture =
         grafcet ? GrafcetPicture(GrafcetCellSize)
                 : FlowchartPicture(PageFormatFactor, FlowCellWidth, FlowCellHeight);
-    const TCanvas& page = grafcet ? Image1.Canvas : Image22.Canvas;
+    // The page as the document holds it: the picture shown may carry the
+    // cell cursor and the live highlights, which have no place on paper.
+    TCanvas page;
+    page.SetSize(picture.Width(), picture.Height());
+    if (grafcet)
+        PaintGrafcetPage(page, ProjectDocument, GrafcetCellSize, Image5.Canvas);
+    else
+        PaintFlowchartPage(page, ProjectDocument, FlowPageOf(CurrentFlowPage));
     TForm20& choice = Windows().Form20;
     choice.Prepare(picture, page);
     if (choice.ShowModal() != 1) return;

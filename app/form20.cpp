@@ -58,10 +58,11 @@ void TForm20::Prepare(const PagePicture& picture, const TCanvas& page) {
         preview.SetBounds(8 + static_cast<int>(k) * (previewWidth + 8), 8, previewWidth,
                           previewHeight);
         preview.Canvas.SetSize(previewWidth, previewHeight);
+        preview.Canvas.Stretch = StretchMode::BlackOnWhite;
         preview.Canvas.CopyRect({0, 0, previewWidth, previewHeight}, page, parts[k]);
         const int boxLeft = picture.Flowchart ? (2 * static_cast<int>(k) + 1) * W
                                               : (3 * static_cast<int>(k) + 1) * W;
-        boxes_[k]->SetBounds(boxLeft, kBoxTop + shift, 73, 17);
+        boxes_[k]->SetBounds(boxLeft, kBoxTop + shift, 89, 17);
     }
     Label1.SetBounds(32, kLabelTop + shift, 200, 16);
     BitBtn1.SetBounds(okLeft, kButtonTop + shift, 75, 25);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -199,11 +200,25 @@ void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TR
     int w = x2 - x1, h = y2 - y1;
     int sw = from.Width(), sh = from.Height();
     if (w > 0 && h > 0 && sw > 0 && sh > 0) {
+        // The source span of destination offset d along a side of n pixels
+        // taken from a side of sn pixels.
+        auto span = [](int d, int n, int sn) {
+            int first = static_cast<int>(static_cast<long>(d) * sn / n);
+            int last = static_cast<int>(static_cast<long>(d + 1) * sn / n);
+            return std::pair{first, std::max(first + 1, last)};
+        };
+        const bool dark = Stretch == StretchMode::BlackOnWhite;
         for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
-            int sy = from.Top + static_cast<int>(static_cast<long>(y - y1) * sh / h);
+            auto [sy0, sy1] = span(y - y1, h, sh);
+            if (!dark) sy1 = sy0 + 1;
             for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
-                int sx = from.Left + static_cast<int>(static_cast<long>(x - x1) * sw / w);
-                Plot(x, y, source.Pixel(sx, sy));
+                auto [sx0, sx1] = span(x - x1, w, sw);
+                if (!dark) sx1 = sx0 + 1;
+                TColor colour = 0xFFFFFF;
+                for (int sy = sy0; sy < sy1; ++sy)
+                    for (int sx = sx0; sx < sx1; ++sx)
+                        colour &= source.Pixel(from.Left + sx, from.Top + sy);
+                Plot(x, y, colour);
             }
         }
     }

@@ -61,11 +61,18 @@ struct TextRun {
     bool Opaque = true;
 };
 
+// How a picture shrinks when it is stretched onto a smaller rectangle:
+// each pixel takes the nearest source pixel, or (BlackOnWhite) the bitwise
+// AND of the source pixels it covers, so that thin dark lines on a light
+// ground stay visible.
+enum class StretchMode { ColorOnColor, BlackOnWhite };
+
 class TCanvas {
   public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    StretchMode Stretch = StretchMode::ColorOnColor;
 
     void SetSize(int width, int height);
     int Width() const { return width_; }
@@ -85,10 +92,11 @@ class TCanvas {
     // Copies another canvas at (x, y), pixels and texts.
     void Draw(int x, int y, const TCanvas& source);
     // Copies the pixels of another canvas stretched over the rectangle
-    // (x1, y1)-(x2, y2), nearest pixel; its texts are not copied.
+    // (x1, y1)-(x2, y2), by the stretch mode; its texts are not copied.
     void StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source);
     // Copies the pixels of the source rectangle of another canvas stretched
-    // over the destination rectangle, nearest pixel; texts are not copied.
+    // over the destination rectangle, by the stretch mode; texts are not
+    // copied.
     void CopyRect(const TRect& destination, const TCanvas& source, const TRect& from);
     // Every pixel of one colour, and every text drawn in it or on it, takes
     // another colour.

@@ -93,6 +93,17 @@ TEST_F(PrintingTest, AGrafcetWithOnlyPageTwoCheckedPrintsTheLowerHalfInOneJob) {
     EXPECT_EQ(form->Image1.Canvas.Pixel(1, 1), kPageColour);
 }
 
+TEST_F(PrintingTest, TheCellCursorOfThePageShownIsNotPrinted) {
+    const int G = 49;
+    Open("G ATmega8535", {});
+    f.fake.host.Advance(200); // the timer draws the red cursor at cell (9, 21)
+    ASSERT_EQ(form->Image1.Canvas.Pixel(9 * G + 2, 21 * G + 2), clRed);
+    ChoosePages({2});
+    form->ImprimerSchmatisation1.UserClick();
+    ASSERT_EQ(jobs().size(), 1u);
+    EXPECT_FALSE(HasColour(jobs()[0].Pictures[0].Picture, clRed));
+}
+
 TEST_F(PrintingTest, AFlowchartOfTenColumnsPrintsFourJobsOfTwentyRows) {
     const int W = 98, H = 73;
     Open("O ATmega8535", {{45, PaddedTo("", 210)}, {CellLineIndex(0, 2, 1, 50), "Orga vertical"}});
