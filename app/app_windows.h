@@ -6,6 +6,8 @@
 #include "app/form1.h"
 #include "app/form11.h"
 #include "app/form18.h"
+#include "app/form20.h"
+#include "app/form6.h"
 #include "config/form2.h"
 #include "config/form26.h"
 #include "config/form5.h"
@@ -51,11 +53,11 @@ class AppWindows {
     TForm15 Form15;
     TForm16 Form16;
     TForm5 Form5;
-    PlainForm Form6;
+    TForm6 Form6;
     TForm17 Form17;
     TForm18 Form18;
     TForm19 Form19;
-    PlainForm Form20;
+    TForm20 Form20;
     PlainForm Form22;
     PlainForm Form23;
     PlainForm Form24;

@@ -222,6 +222,9 @@ void TForm1::BuildMenus() {
     Aproposde1.OnClick = [this] { Aproposde1Click(); };
     Aide2.OnClick = [this] { Aide2Click(); };
     TabControl1.OnChange = [this] { TabControl1Change(); };
+    // Printing, from the menu and from the tool bar.
+    ImprimerSchmatisation1.OnClick = [this] { ImprimerSchmatisation1Click(); };
+    BitBtn4.OnClick = [this] { ImprimerSchmatisation1Click(); };
 }
 
 void TForm1::FormCreate() {

@@ -4,6 +4,7 @@
 // program shares, the menus, the tool palette, the page tabs and the timers.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -361,6 +362,8 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- printing: the page picture or the text of the selected tab ----
+    void ImprimerSchmatisation1Click();
 
     // The services of the text files, with messages in the current language.
     TextFileAccess FileAccess() const;
@@ -405,6 +408,12 @@ class TForm1 : public Form {
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
     bool ParseConfiguration(LoadedConfiguration& c);
+
+    // Printing: the pages of the page picture shown, a text, and one job.
+    void PrintPagePicture();
+    void PrintText(const LineBuffer& text);
+    // Runs one print job; false when it failed (the reason is in error).
+    bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;

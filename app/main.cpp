@@ -11,6 +11,7 @@
 #include "platform/linux/xdg_desktop_integration.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/text_codec.h"
 
 int main(int argc, char** argv) {
@@ -31,9 +32,11 @@ int main(int argc, char** argv) {
     quorvel::XdgDesktopIntegration desktop;
     quorvel::QtDialogs dialogs;
     quorvel::QtHost host(app);
+    quorvel::QtPrinter printer;
     QRect screenArea = QGuiApplication::primaryScreen()->geometry();
     quorvel::ScreenSize screen{screenArea.width(), screenArea.height()};
-    quorvel::Services services{app, host, dialogs, shell, registry, clock, files, desktop, screen};
+    quorvel::Services services{app,   host,  dialogs, shell,   registry,
+                               clock, files, desktop, printer, screen};
 
     quorvel::AppWindows windows(services);
     return host.Run(windows.Form1);

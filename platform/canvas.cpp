@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -188,17 +189,47 @@ void TCanvas::Draw(int x, int y, const TCanvas& source) {
 }
 
 void TCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source) {
+    CopyRect({x1, y1, x2, y2}, source, {0, 0, source.width_, source.height_});
+}
+
+void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TRect& from) {
+    int x1 = destination.Left, y1 = destination.Top, x2 = destination.Right,
+        y2 = destination.Bottom;
     Order(x1, x2);
     Order(y1, y2);
     int w = x2 - x1, h = y2 - y1;
-    if (w > 0 && h > 0 && source.width_ > 0 && source.height_ > 0) {
+    int sw = from.Width(), sh = from.Height();
+    if (w > 0 && h > 0 && sw > 0 && sh > 0) {
+        // The source span of destination offset d along a side of n pixels
+        // taken from a side of sn pixels.
+        auto span = [](int d, int n, int sn) {
+            int first = static_cast<int>(static_cast<long>(d) * sn / n);
+            int last = static_cast<int>(static_cast<long>(d + 1) * sn / n);
+            return std::pair{first, std::max(first + 1, last)};
+        };
+        const bool dark = Stretch == StretchMode::BlackOnWhite;
         for (int y = std::max(y1, 0); y < std::min(y2, height_); ++y) {
-            int sy = static_cast<int>(static_cast<long>(y - y1) * source.height_ / h);
+            auto [sy0, sy1] = span(y - y1, h, sh);
+            if (!dark) sy1 = sy0 + 1;
             for (int x = std::max(x1, 0); x < std::min(x2, width_); ++x) {
-                int sx = static_cast<int>(static_cast<long>(x - x1) * source.width_ / w);
-                Plot(x, y, source.pixels_[static_cast<std::size_t>(sy) * source.width_ + sx]);
+                auto [sx0, sx1] = span(x - x1, w, sw);
+                if (!dark) sx1 = sx0 + 1;
+                TColor colour = 0xFFFFFF;
+                for (int sy = sy0; sy < sy1; ++sy)
+                    for (int sx = sx0; sx < sx1; ++sx)
+                        colour &= source.Pixel(from.Left + sx, from.Top + sy);
+                Plot(x, y, colour);
             }
         }
+    }
+    ++revision_;
+}
+
+void TCanvas::ReplaceColour(TColor from, TColor to) {
+    std::replace(pixels_.begin(), pixels_.end(), from, to);
+    for (TextRun& run : texts_) {
+        if (run.Font.Color == from) run.Font.Color = to;
+        if (run.Background == from) run.Background = to;
     }
     ++revision_;
 }

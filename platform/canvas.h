@@ -44,6 +44,15 @@ struct TBrush {
     BrushStyle Style = BrushStyle::Solid;
 };
 
+// A rectangle from its left-top corner to its right-bottom corner, the right
+// and bottom edges excluded.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const TRect&) const = default;
+};
+
 struct TextRun {
     int X = 0, Y = 0;
     std::string Text; // Windows-1252
@@ -52,11 +61,18 @@ struct TextRun {
     bool Opaque = true;
 };
 
+// How a picture shrinks when it is stretched onto a smaller rectangle:
+// each pixel takes the nearest source pixel, or (BlackOnWhite) the bitwise
+// AND of the source pixels it covers, so that thin dark lines on a light
+// ground stay visible.
+enum class StretchMode { ColorOnColor, BlackOnWhite };
+
 class TCanvas {
   public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    StretchMode Stretch = StretchMode::ColorOnColor;
 
     void SetSize(int width, int height);
     int Width() const { return width_; }
@@ -76,8 +92,15 @@ class TCanvas {
     // Copies another canvas at (x, y), pixels and texts.
     void Draw(int x, int y, const TCanvas& source);
     // Copies the pixels of another canvas stretched over the rectangle
-    // (x1, y1)-(x2, y2), nearest pixel; its texts are not copied.
+    // (x1, y1)-(x2, y2), by the stretch mode; its texts are not copied.
     void StretchDraw(int x1, int y1, int x2, int y2, const TCanvas& source);
+    // Copies the pixels of the source rectangle of another canvas stretched
+    // over the destination rectangle, by the stretch mode; texts are not
+    // copied.
+    void CopyRect(const TRect& destination, const TCanvas& source, const TRect& from);
+    // Every pixel of one colour, and every text drawn in it or on it, takes
+    // another colour.
+    void ReplaceColour(TColor from, TColor to);
 
     const std::vector<TColor>& Pixels() const { return pixels_; }
     const std::vector<TextRun>& Texts() const { return texts_; }

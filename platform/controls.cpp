@@ -57,28 +57,22 @@ std::string TypedText(std::string text, int maxLength, bool upperCase) {
         text.resize(static_cast<std::size_t>(maxLength));
     if (upperCase)
         for (char& c : text)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
-
 void Edit::UserSetText(std::string text) {
-    if (!Enabled || ReadOnly)
-        return;
+    if (!Enabled || ReadOnly) return;
     text = TypedText(std::move(text), MaxLength, UpperCase);
-    if (text == Text)
-        return;
+    if (text == Text) return;
     Text = std::move(text);
     if (OnChange) OnChange();
 }
 
 bool Memo::UserSetLines(std::vector<std::string> lines) {
-    if (!Enabled || ReadOnly)
-        return false;
+    if (!Enabled || ReadOnly) return false;
     auto refuse = [this](Limit limit) {
-        if (OnLimitRefused)
-            OnLimitRefused(limit);
+        if (OnLimitRefused) OnLimitRefused(limit);
         return false;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -165,11 +159,9 @@ void ComboBox::SetText(std::string text) {
 }
 
 void ComboBox::UserSetText(std::string text) {
-    if (!Enabled)
-        return;
+    if (!Enabled) return;
     text = TypedText(std::move(text), MaxLength, UpperCase);
-    if (text == Text)
-        return;
+    if (text == Text) return;
     Text = std::move(text);
     itemIndex_ = IndexOf(Text);
     if (OnChange) OnChange();
@@ -225,6 +217,10 @@ bool FileDialog::Execute() {
     if (!choice) return false;
     FileName = *choice;
     return true;
+}
+
+bool PrintDialog::Execute() {
+    return Owner()->services().printer.ChoosePrinter({AllowPageNumbers, MinPage, MaxPage, Copies});
 }
 
 MenuItem& MenuItem::Add(MenuItem& child) {

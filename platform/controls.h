@@ -306,7 +306,10 @@ class PrintDialog : public Control {
     PrintDialog(Form* o, std::string n, Control* p)
         : Control(o, std::move(n), p, ControlKind::PrintDialog) {}
     bool AllowPageNumbers = false;
+    int MinPage = 0, MaxPage = 0;
     int Copies = 1;
+    // Shows the dialog; true when a printer was chosen.
+    bool Execute();
 };
 
 // Menu items are kept apart from controls: they have no geometry.

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -21,6 +22,7 @@ struct Services {
     Clock& clock;
     FileSystem& files;
     DesktopIntegration& desktop;
+    Printer& printer;
     ScreenSize screen;
 };
 

@@ -2,6 +2,7 @@
 // Every outside service faked, bundled for a test.
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
+#include "platform/fake/fake_printer.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/headless_host.h"
@@ -12,8 +13,8 @@ namespace quorvel {
 
 struct FakeServices {
     explicit FakeServices(ScreenSize screen = {1024, 768})
-        : host(app, clock), services{app,   host,  dialogs, shell, registry,
-                                     clock, files, desktop, screen} {}
+        : host(app, clock), services{app,   host,  dialogs, shell,   registry,
+                                     clock, files, desktop, printer, screen} {}
     FakeServices(const FakeServices&) = delete;
 
     Application app;
@@ -24,6 +25,7 @@ struct FakeServices {
     FakeRegistry registry;
     MemoryFileSystem files;
     FakeDesktop desktop;
+    FakePrinter printer;
     Services services;
 };
 

@@ -2,6 +2,8 @@
 // The whole program on the headless host, with an installation in memory.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app_windows.h"
 #include "document/project_document.h"
@@ -37,6 +39,20 @@ struct AppFixture {
         ResetProjectDocument(doc);
         doc.Set(0, header);
         fake.files.Files[path] = doc.ToText();
+    }
+
+    // Opens, through File > Open, a project of the header with the given
+    // lines set.
+    void OpenProject(const std::string& header,
+                     const std::vector<std::pair<std::size_t, std::string>>& lines) {
+        LineBuffer doc;
+        ResetProjectDocument(doc);
+        doc.Set(0, header);
+        for (const auto& [index, text] : lines)
+            doc.Set(index, text);
+        fake.files.Files["/w/p.gro"] = doc.ToText();
+        fake.dialogs.FileChoices.push_back("/w/p.gro");
+        windows->Form1.Ouvrir1Click();
     }
 
     std::string File(const std::string& path) { return fake.files.Files[path]; }

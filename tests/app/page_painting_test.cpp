@@ -15,14 +15,7 @@ class PagePaintingTest : public ::testing::Test {
     // Opens a project of the header with the given lines set.
     void Open(const std::string& header,
               const std::vector<std::pair<std::size_t, std::string>>& lines) {
-        LineBuffer doc;
-        ResetProjectDocument(doc);
-        doc.Set(0, header);
-        for (const auto& [index, text] : lines)
-            doc.Set(index, text);
-        f.fake.files.Files["/w/p.gro"] = doc.ToText();
-        f.fake.dialogs.FileChoices.push_back("/w/p.gro");
-        form->Ouvrir1Click();
+        f.OpenProject(header, lines);
     }
 
     std::vector<std::string> ActionItems() { return f.windows->Form3.ComboBox1.Items(); }

@@ -71,6 +71,41 @@ TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
     EXPECT_EQ(c.Pixel(5, 2), clRed);
 }
 
+TEST(Canvas, CopyRectShrinksAPartByNearestPixelOrKeepingDarkLines) {
+    TCanvas source;
+    source.SetSize(20, 20);
+    for (int y = 10; y < 20; ++y)
+        source.SetPixel(13, y, clBlack); // a thin line in the lower right part
+    TCanvas nearest, dark;
+    for (TCanvas* c : {&nearest, &dark})
+        c->SetSize(2, 2);
+    dark.Stretch = StretchMode::BlackOnWhite;
+    for (TCanvas* c : {&nearest, &dark})
+        c->CopyRect({0, 0, 2, 2}, source, {10, 10, 20, 20});
+    EXPECT_EQ(nearest.Pixel(0, 0), clWhite); // the line falls between the samples
+    EXPECT_EQ(dark.Pixel(0, 0), clBlack);
+    EXPECT_EQ(dark.Pixel(1, 0), clWhite);
+    // Enlarging is the same in both modes.
+    dark.SetSize(4, 4);
+    dark.CopyRect({0, 0, 4, 4}, source, {12, 10, 14, 12});
+    EXPECT_EQ(dark.Pixel(1, 0), clWhite);
+    EXPECT_EQ(dark.Pixel(2, 3), clBlack);
+}
+
+TEST(Canvas, ReplaceColourChangesPixelsAndTexts) {
+    TCanvas c;
+    c.SetSize(3, 1);
+    c.SetPixel(0, 0, clRed);
+    c.Font.Color = clRed;
+    c.Brush.Color = clRed;
+    c.TextOut(1, 0, "a");
+    c.ReplaceColour(clRed, clBlue);
+    EXPECT_EQ(c.Pixel(0, 0), clBlue);
+    EXPECT_EQ(c.Pixel(2, 0), clWhite);
+    EXPECT_EQ(c.Texts()[0].Font.Color, clBlue);
+    EXPECT_EQ(c.Texts()[0].Background, clBlue);
+}
+
 TEST(Canvas, FrameRectDrawsAOnePixelOutline) {
     TCanvas c;
     c.SetSize(10, 10);

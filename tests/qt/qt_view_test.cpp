@@ -93,8 +93,8 @@ TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
     Qt();
     FakeServices fake;
     QtHost host(fake.app);
-    Services services{fake.app,   host,       fake.dialogs, fake.shell, fake.registry,
-                      fake.clock, fake.files, fake.desktop, {1024, 768}};
+    Services services{fake.app,   host,       fake.dialogs, fake.shell,   fake.registry,
+                      fake.clock, fake.files, fake.desktop, fake.printer, {1024, 768}};
     Form dialog(services, "TFormDialog");
     dialog.ClientWidth = 200;
     dialog.ClientHeight = 100;
@@ -174,7 +174,9 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     QtHost host(app);
-    Services services{app, host, dialogs, shell, registry, clock, files, desktop, {1280, 1024}};
+    FakePrinter printer;
+    Services services{app,   host,  dialogs, shell,   registry,
+                      clock, files, desktop, printer, {1280, 1024}};
     AppWindows windows(services);
 
     std::string caption;

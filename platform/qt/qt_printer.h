@@ -1,0 +1,44 @@
+#pragma once
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+#include "platform/printer.h"
+
+class QPainter;
+
+namespace quorvel {
+
+// The printer of Qt: a printer of the print system or, where none is
+// installed, a PDF file, as the print dialog offers. A PDF file holds one
+// job; the later jobs of one choice go to files numbered after it
+// ("plan.pdf", "plan-2.pdf", ...), so that no page overwrites another.
+class QtPrinter : public Printer {
+  public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    bool ChoosePrinter(const PrintDialogRequest& request) override;
+    PrinterPage Page() const override;
+    bool BeginJob(const std::string& title, std::string& error) override;
+    void DrawPicture(const TCanvas& picture, const TRect& source,
+                     const TRect& destination) override;
+    void DrawText(int x, int y, const std::string& text, const TFont& font) override;
+    bool EndJob(std::string& error) override;
+
+    // The choice of printing to a PDF file, as the dialog makes it.
+    void ChooseFile(const std::string& path);
+
+  private:
+    QString JobFileName() const;
+
+    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPainter> painter_;
+    QString chosenFile_; // empty when printing to a printer
+    int jobs_ = 0;       // begun since the choice
+};
+
+// The name of the n-th job's file (n from 1) when printing to a file.
+QString NumberedFileName(const QString& chosen, int job);
+
+} // namespace quorvel
