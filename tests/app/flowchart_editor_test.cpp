@@ -4,6 +4,7 @@
 #include "document/columns.h"
 #include "editor/cell_texts.h"
 #include "editor/flow_page.h"
+#include "editor/page_style.h"
 
 namespace quorvel {
 namespace {
@@ -245,7 +246,9 @@ TEST_F(FlowchartEditorTest, ElementDialogsArePresetFromTheCell) {
     InsertAtColumn(action, 30, "LED_ROUGE1");
     Put(1, 1, action);
     f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
-    Answer("TForm3", [](Form& d) {
+    Answer("TForm3", [this](Form& d) {
+        // Reloading the lists before the dialog leaves the page drawn.
+        EXPECT_EQ(form->Image22.Canvas.Pixel(1, 1), kPageColour);
         auto& a = static_cast<TForm3&>(d);
         EXPECT_EQ(a.ComboBox1.Text, "LED_ROUGE");
         a.ComboBox2.SetText("BUZ");
