@@ -155,6 +155,10 @@ void TForm1::BuildPalette() {
     BitBtn2.OnClick = [this] { Nouveau1Click(); };
     BitBtn3.OnClick = [this] { Ouvrir1Click(); };
     BitBtn5.OnClick = [this] { Enregistrer1Click(); };
+
+    // The flowchart page editor: the hidden picture shares the page's click.
+    for (Image* page : {&Image22, &Image38})
+        page->OnClick = [this] { Image22Click(); };
 }
 
 void TForm1::BuildMenus() {
@@ -195,6 +199,7 @@ void TForm1::BuildMenus() {
     FichierN31.OnClick = [this] { FichierN31Click(); };
     FichierN41.OnClick = [this] { FichierN41Click(); };
     Rpertoire1.OnClick = [this] { Rpertoire1Click(); };
+    Lien1.OnClick = [this] { Lien1Click(); };
     BREVANLPT1.OnClick = [this] { BREVANLPT1Click(); };
     BREVANUSB1.OnClick = [this] { BREVANUSB1Click(); };
     BREVANWIFI1.OnClick = [this] { BREVANWIFI1Click(); };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/language_table.h"
@@ -19,6 +20,8 @@
 namespace quorvel {
 
 class AppWindows;
+class FlowPage;
+enum class FlowTool;
 class TForm2;
 struct FlowPageView;
 struct LoadedConfiguration;
@@ -368,7 +371,25 @@ class TForm1 : public Form {
     // The services of the text files, with messages in the current language.
     TextFileAccess FileAccess() const;
 
+    // ---- the flowchart page editor and its link tool ----
+    std::uint8_t LinkStartCol = 0, LinkStartRow = 0, LinkEndCol = 0, LinkEndRow = 0;
+    void Image22Click();
+    void Image22DblClick() {}
+    void Lien1Click();
+
   private:
+    // The steps of a click on a flowchart page: each returns false when it
+    // ends the click.
+    FlowTool DownFlowTool() const;
+    void RepaintFlowPage(int page);
+    bool TakeLinkStart(const FlowPage& page, int c, int r);
+    bool FinishLink(FlowPage& page, int c, int r);
+    bool ActWithFlowTool(FlowTool tool, FlowPage& page, int c, int r);
+    bool ShowFlowConditionDialog(const FlowPage& page, int c, int r, std::string_view marker);
+    bool PlaceForGroup(FlowPage& page, int c, int r);
+    bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
+    void TakeUndoStep(const std::string& snapshot);
+    void InformFlow(const std::string& text);
     static void ShowAll(std::initializer_list<Control*> controls, bool visible);
     void BuildPalette();
     // The page painters' frame: the block commands wait for a selection and

@@ -273,7 +273,10 @@ void TForm1::LoadFlowchartConfiguration() {
     for (Image* picture : {&Image22, &Image38}) {
         picture->Width = width;
         picture->Height = height;
-        picture->Canvas.SetSize(width, height);
+        // A new size starts a blank picture; the same size keeps the page
+        // shown while an element dialog is open over it.
+        if (picture->Canvas.Width() != width || picture->Canvas.Height() != height)
+            picture->Canvas.SetSize(width, height);
     }
     LoadPullUps(f, c);
 }

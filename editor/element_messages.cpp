@@ -39,3 +39,40 @@ std::string ForValueTooLongText(Language language) {
 }
 
 } // namespace quorvel
+
+namespace quorvel {
+
+std::string NotANumberText(Language language, const std::string& text) {
+    switch (language) {
+    case Language::English:
+        return "'" + text + "' is not a valid integer value";
+    case Language::Spanish:
+        return "'" + text + "' no es un valor entero v\xe1lido";
+    default:
+        return "'" + text + "' n'est pas une valeur enti\xe8re valide";
+    }
+}
+
+std::string VestraDialogMissingText(Language language, bool sensors) {
+    switch (language) {
+    case Language::English:
+        return sensors ? "The sensor test window is not available yet: the cell is unchanged"
+                       : "The motor action window is not available yet: the cell is unchanged";
+    case Language::Spanish:
+        return sensors ? "La ventana de prueba de los sensores a\xfan no est\xe1 disponible: la "
+                         "casilla no cambia"
+                       : "La ventana de acciones de los motores a\xfan no est\xe1 disponible: la "
+                         "casilla no cambia";
+    default:
+        return sensors ? "La fen\xea"
+                         "tre de test des capteurs n'est pas encore disponible : la case est "
+                         "inchang\xe9"
+                         "e"
+                       : "La fen\xea"
+                         "tre des actions moteurs n'est pas encore disponible : la case est "
+                         "inchang\xe9"
+                         "e";
+    }
+}
+
+} // namespace quorvel

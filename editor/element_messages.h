@@ -14,4 +14,10 @@ std::string StepAboveLimitText(Language language);
 // A For-loop value or variable longer than the 9 characters of its field.
 std::string ForValueTooLongText(Language language);
 
+// A number read back from a cell that is not a decimal integer.
+std::string NotANumberText(Language language, const std::string& text);
+// A dialog of the robot-board mode that the program does not have yet:
+// the sensor test (sensors true) or the motor actions.
+std::string VestraDialogMissingText(Language language, bool sensors);
+
 } // namespace quorvel

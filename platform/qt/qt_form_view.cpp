@@ -411,6 +411,13 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(false);
         area->setWidget(new QWidget);
+        // The user's scrolling goes back to the model, which the next sync
+        // would otherwise undo.
+        auto& model = static_cast<ScrollBox&>(control);
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area,
+                         [&model](int value) { model.ScrollX = value; });
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area,
+                         [&model](int value) { model.ScrollY = value; });
         return area;
     }
     case ControlKind::Image: {
