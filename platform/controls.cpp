@@ -57,28 +57,22 @@ std::string TypedText(std::string text, int maxLength, bool upperCase) {
         text.resize(static_cast<std::size_t>(maxLength));
     if (upperCase)
         for (char& c : text)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
-
 void Edit::UserSetText(std::string text) {
-    if (!Enabled || ReadOnly)
-        return;
+    if (!Enabled || ReadOnly) return;
     text = TypedText(std::move(text), MaxLength, UpperCase);
-    if (text == Text)
-        return;
+    if (text == Text) return;
     Text = std::move(text);
     if (OnChange) OnChange();
 }
 
 bool Memo::UserSetLines(std::vector<std::string> lines) {
-    if (!Enabled || ReadOnly)
-        return false;
+    if (!Enabled || ReadOnly) return false;
     auto refuse = [this](Limit limit) {
-        if (OnLimitRefused)
-            OnLimitRefused(limit);
+        if (OnLimitRefused) OnLimitRefused(limit);
         return false;
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -165,11 +159,9 @@ void ComboBox::SetText(std::string text) {
 }
 
 void ComboBox::UserSetText(std::string text) {
-    if (!Enabled)
-        return;
+    if (!Enabled) return;
     text = TypedText(std::move(text), MaxLength, UpperCase);
-    if (text == Text)
-        return;
+    if (text == Text) return;
     Text = std::move(text);
     itemIndex_ = IndexOf(Text);
     if (OnChange) OnChange();
@@ -185,21 +177,23 @@ void SpinEdit::UserSetValue(int value) {
 
 void Image::UserPress(MouseButton button, int x, int y) {
     if (!Enabled) return;
-    if (button == MouseButton::Right) {
-        if (Popup && Popup->OnPopup) Popup->OnPopup(*this, x, y);
-        return;
-    }
+    if (button == MouseButton::Left) leftHeld_ = true;
     if (OnMouseDown) OnMouseDown(button, x, y);
 }
 
 void Image::UserRelease(MouseButton button, int x, int y) {
+    // A click is a left press and release on the picture.
+    bool click =
+        button == MouseButton::Left && leftHeld_ && x >= 0 && y >= 0 && x < Width && y < Height;
+    if (button == MouseButton::Left) leftHeld_ = false;
     if (!Enabled) return;
-    if (button == MouseButton::Left && OnClick) OnClick();
+    if (click && OnClick) OnClick();
     if (OnMouseUp) OnMouseUp(button, x, y);
+    if (button == MouseButton::Right && Popup && Popup->OnPopup) Popup->OnPopup(*this, x, y);
 }
 
 void Image::UserMove(int x, int y) {
-    if (Enabled && OnMouseMove) OnMouseMove(x, y);
+    if (Enabled && OnMouseMove) OnMouseMove(leftHeld_, x, y);
 }
 
 const std::string& TabControl::SelectedCaption() const {

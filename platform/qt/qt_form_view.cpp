@@ -393,6 +393,12 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(false);
         area->setWidget(new QWidget);
+        // The model follows the positions the user or the range sets.
+        auto& model = static_cast<ScrollBox&>(control);
+        QObject::connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, area,
+                         [&model](int v) { model.ScrollX = v; });
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area,
+                         [&model](int v) { model.ScrollY = v; });
         return area;
     }
     case ControlKind::Image: {
@@ -433,8 +439,13 @@ void FormView::SyncControl(Control& c, QWidget* w) {
     QRect geometry(c.Left, c.Top, std::max(0, c.Width), std::max(0, c.Height));
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
-    QString hint = ToQt(c.Hint);
+    QString hint = c.ShowHint ? ToQt(c.Hint) : QString();
     if (w->toolTip() != hint) w->setToolTip(hint);
+    if (c.Cursor == CursorShape::HandPoint) {
+        if (w->cursor().shape() != Qt::PointingHandCursor) w->setCursor(Qt::PointingHandCursor);
+    } else if (w->testAttribute(Qt::WA_SetCursor)) {
+        w->unsetCursor(); // the widget's own cursor again
+    }
     QString caption = ToQt(c.Caption);
     switch (c.Kind()) {
     case ControlKind::Label: {
