@@ -37,6 +37,15 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
         DrawWarningMarker(marker->Canvas);
     Image1.Popup = &PopupMenu1;
     Image22.Popup = &PopupMenu1;
+    // The page pictures' mouse: the Grafcet editor's click, then the
+    // selection's press, move and release on both pages.
+    Image1.OnClick = [this] { Image1Click(); };
+    Image1.OnMouseMove = [this](bool held, int x, int y) { Image1MouseMove(held, x, y); };
+    Image1.OnMouseDown = [this](MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    Image1.OnMouseUp = [this](MouseButton b, int x, int y) { Image1MouseUp(b, x, y); };
+    Image22.OnMouseMove = [this](bool held, int x, int y) { Image22MouseMove(held, x, y); };
+    Image22.OnMouseDown = [this](MouseButton b, int x, int y) { Image22MouseDown(b, x, y); };
+    Image22.OnMouseUp = [this](MouseButton b, int x, int y) { Image22MouseUp(b, x, y); };
 
     const char* filter = "Fichier *.gro|*.gro|Tous les fichiers|*.*";
     OpenDialog1.Filter = filter;

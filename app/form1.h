@@ -14,6 +14,7 @@
 #include "document/page_tab.h"
 #include "document/text_files.h"
 #include "editor/block_clipboard.h"
+#include "editor/grafcet_cells.h"
 #include "editor/pick_lists.h"
 #include "platform/form.h"
 
@@ -310,6 +311,24 @@ class TForm1 : public Form {
     void ListLibraryItems();
     void RedrawPage();
     void RedrawInterruptPage();
+
+    // ---- the Grafcet page editor: a click with a palette tool ----
+    void Image1Click();
+
+    // ---- hover cursor, selection and block move on the page pictures ----
+    std::int32_t AnchorX = 0, AnchorY = 0; // where the rubber band started
+    std::uint8_t SelectionEndCol = 0, SelectionEndRow = 0;
+    std::uint8_t SelectionFrozen = 0;  // a selected block can be dragged
+    std::int32_t GrabX = 0, GrabY = 0; // where a selected block was grabbed
+    std::uint8_t SwallowMouseUp = 0;
+    std::uint8_t OutlineCol = 0, OutlineRow = 0; // the dragged block's outline
+    void Image1MouseMove(bool leftHeld, int x, int y);
+    void Image1MouseDown(MouseButton button, int x, int y);
+    void Image1MouseUp(MouseButton button, int x, int y);
+    void Image22MouseMove(bool leftHeld, int x, int y);
+    void Image22MouseDown(MouseButton button, int x, int y);
+    void Image22MouseUp(MouseButton button, int x, int y);
+
     void PushRecentFile(const std::string& path);
     void Fichier1Click();
     void FichierN1Click() { OpenRecentFile(3); }
@@ -329,15 +348,6 @@ class TForm1 : public Form {
     void BREVANUSB1Click();
     void BREVANWIFI1Click();
     void AUTRECARTE1Click();
-
-    // ---- block selection, shared with the page mouse handlers ----
-    // The rubber band's anchor in picture pixels and its far corner in cells;
-    // a frozen selection is a selected block; the next release may skip its
-    // selection logic.
-    std::int32_t AnchorX = 0, AnchorY = 0;
-    std::uint8_t SelectionEndCol = 0, SelectionEndRow = 0;
-    std::uint8_t SelectionFrozen = 0;
-    std::uint8_t SwallowMouseUp = 0;
 
     // ---- block clipboard and undo ----
     // The block of the last cut, copy or delete, in cells.
@@ -390,6 +400,29 @@ class TForm1 : public Form {
     bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
     void TakeUndoStep(const std::string& snapshot);
     void InformFlow(const std::string& text);
+    // The Grafcet page editor's tools.
+    GrafcetTool DownGrafcetTool() const;
+    void PlaceGrafcetStep(bool initial, int c, int r, const std::string& cell);
+    void PlaceTransition(int c, int r, const std::string& cell);
+    void PlaceJump(int c, int r);
+    void ApplyAndTool(GrafcetTool tool, int c, int r);
+    // What the page mouse handlers share between the two pages.
+    struct PageMouse {
+        Image& picture;
+        SpeedButton& selectionTool;
+        int cellWidth, cellHeight;
+    };
+    PageMouse GrafcetPageMouse();
+    PageMouse FlowPageMouse();
+    void PageMouseDown(const PageMouse& page, MouseButton button, int x, int y);
+    void PageMouseUp(const PageMouse& page, MouseButton button, int x, int y);
+    // The outline of a dragged block and the rubber band of a selection;
+    // true when the band was redrawn.
+    void DragBlockOutline(const PageMouse& page, bool leftHeld);
+    bool StretchRubberBand(const PageMouse& page, bool leftHeld, int x, int y);
+    void EnableBlockCommands();
+    void RedrawSelectedTabPage();
+
     static void ShowAll(std::initializer_list<Control*> controls, bool visible);
     void BuildPalette();
     // The page painters' frame: the block commands wait for a selection and

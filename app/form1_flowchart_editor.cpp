@@ -199,7 +199,7 @@ bool TForm1::ActWithFlowTool(FlowTool tool, FlowPage& page, int c, int r) {
         return PlaceForGroup(page, c, r);
     case FlowTool::Action:
         LoadFlowchartConfiguration();
-        if (MatchesPrefix(cell, kActionMarker)) {
+        if (MatchesPrefix(cell, kFlowActionMarker)) {
             auto slots = ActionSlots(cell);
             for (std::size_t k = 0; k < slots.size(); ++k)
                 w.Form3.ActionBoxes()[k]->SetText(slots[k]);

@@ -38,6 +38,39 @@ std::string ForValueTooLongText(Language language) {
     }
 }
 
+std::string RobotDialogMissingText(Language language, RobotDialog dialog) {
+    const bool sensors = dialog == RobotDialog::SensorTest;
+    switch (language) {
+    case Language::English:
+        return std::string(sensors ? "The sensor test dialog" : "The motor output dialog") +
+               " of the VESTRA board is not available yet; the cell is not changed";
+    case Language::Spanish:
+        return std::string(sensors ? "El di\xe1logo de prueba de sensores"
+                                   : "El di\xe1logo de salida de motores") +
+               " de la tarjeta VESTRA a\xfan no est\xe1 disponible; la casilla no cambia";
+    default:
+        return std::string(sensors ? "Le dialogue de test des capteurs"
+                                   : "Le dialogue de sortie des moteurs") +
+               " de la carte VESTRA n'est pas encore disponible ; la case n'est pas modifi\xe9"
+               "e";
+    }
+}
+
+std::string StepNumberUnreadableText(Language language, const std::string& field) {
+    switch (language) {
+    case Language::English:
+        return "Error: the step number of this cell is not a number: \"" + field + "\"";
+    case Language::Spanish:
+        return "Error: el n\xfa"
+               "mero de etapa de esta casilla no es un n\xfa"
+               "mero: \"" +
+               field + "\"";
+    default:
+        return "Erreur: le num\xe9ro d'\xe9tape de cette case n'est pas un nombre : \"" + field +
+               "\"";
+    }
+}
+
 } // namespace quorvel
 
 namespace quorvel {

@@ -171,7 +171,7 @@ void WriteForGroup(FlowPage& page, int c, int r, const std::string& record) {
 }
 
 std::string ActionText(const std::array<std::string, 4>& a) {
-    return BuildCell(kActionMarker, 86,
+    return BuildCell(kFlowActionMarker, 86,
                      {{30, a[0], 10}, {40, a[1], 10}, {50, a[2], 10}, {60, a[3], 0}});
 }
 

@@ -177,21 +177,23 @@ void SpinEdit::UserSetValue(int value) {
 
 void Image::UserPress(MouseButton button, int x, int y) {
     if (!Enabled) return;
-    if (button == MouseButton::Right) {
-        if (Popup && Popup->OnPopup) Popup->OnPopup(*this, x, y);
-        return;
-    }
+    if (button == MouseButton::Left) leftHeld_ = true;
     if (OnMouseDown) OnMouseDown(button, x, y);
 }
 
 void Image::UserRelease(MouseButton button, int x, int y) {
+    // A click is a left press and release on the picture.
+    bool click =
+        button == MouseButton::Left && leftHeld_ && x >= 0 && y >= 0 && x < Width && y < Height;
+    if (button == MouseButton::Left) leftHeld_ = false;
     if (!Enabled) return;
-    if (button == MouseButton::Left && OnClick) OnClick();
+    if (click && OnClick) OnClick();
     if (OnMouseUp) OnMouseUp(button, x, y);
+    if (button == MouseButton::Right && Popup && Popup->OnPopup) Popup->OnPopup(*this, x, y);
 }
 
 void Image::UserMove(int x, int y) {
-    if (Enabled && OnMouseMove) OnMouseMove(x, y);
+    if (Enabled && OnMouseMove) OnMouseMove(leftHeld_, x, y);
 }
 
 const std::string& TabControl::SelectedCaption() const {

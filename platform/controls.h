@@ -46,6 +46,9 @@ enum class ControlKind {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The mouse cursor shown over a control.
+enum class CursorShape { Default, HandPoint };
+
 class Control {
   public:
     Control(Form* owner, std::string name, Control* parent, ControlKind kind);
@@ -66,6 +69,8 @@ class Control {
     bool Enabled = true;
     std::string Caption; // also the Text of edit-like controls
     std::string Hint;
+    bool ShowHint = true; // the hint pops up over the control
+    CursorShape Cursor = CursorShape::Default;
     TFont Font;
     TColor ColorValue = clSilver;
     bool ParentColor = true;
@@ -256,13 +261,19 @@ class Image : public Control {
     PopupMenu* Popup = nullptr;
     std::function<void(MouseButton, int x, int y)> OnMouseDown;
     std::function<void(MouseButton, int x, int y)> OnMouseUp;
-    std::function<void(int x, int y)> OnMouseMove;
-    // A user's press and release at (x, y): the left button runs the
-    // press, the click, then the release; the right button opens the popup
-    // menu and runs no click.
+    // leftHeld: the left button is down while the mouse moves.
+    std::function<void(bool leftHeld, int x, int y)> OnMouseMove;
+    // A user's press and release at (x, y): every button runs the press and
+    // the release handlers; the release of a left press runs the click first
+    // when it comes within the picture, and the release of the right button
+    // opens the popup menu after the release handler (no click).
     void UserPress(MouseButton button, int x, int y);
     void UserRelease(MouseButton button, int x, int y);
     void UserMove(int x, int y);
+    bool LeftHeld() const { return leftHeld_; }
+
+  private:
+    bool leftHeld_ = false;
 };
 
 class TabControl : public Control {

@@ -458,8 +458,13 @@ void FormView::SyncControl(Control& c, QWidget* w) {
     QRect geometry(c.Left, c.Top, std::max(0, c.Width), std::max(0, c.Height));
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
-    QString hint = ToQt(c.Hint);
+    QString hint = c.ShowHint ? ToQt(c.Hint) : QString();
     if (w->toolTip() != hint) w->setToolTip(hint);
+    if (c.Cursor == CursorShape::HandPoint) {
+        if (w->cursor().shape() != Qt::PointingHandCursor) w->setCursor(Qt::PointingHandCursor);
+    } else if (w->testAttribute(Qt::WA_SetCursor)) {
+        w->unsetCursor(); // the widget's own cursor again
+    }
     QString caption = ToQt(c.Caption);
     switch (c.Kind()) {
     case ControlKind::Label: {

@@ -119,5 +119,41 @@ TEST_F(ControlsTest, TimersKeepTickingInsideAModalLoop) {
     EXPECT_EQ(fake.clock.now, 1000u);
 }
 
+TEST_F(ControlsTest, PictureMouseEventsComeInTheToolkitsOrder) {
+    auto& image = form.Add<Image>("Image1", nullptr);
+    image.SetBounds(0, 0, 100, 100);
+    PopupMenu& popup = form.AddPopup("PopupMenu1");
+    image.Popup = &popup;
+    std::vector<std::string> log;
+    auto button = [](MouseButton b) { return b == MouseButton::Left ? "L" : "R"; };
+    image.OnMouseDown = [&](MouseButton b, int x, int y) {
+        log.push_back(std::string("down ") + button(b) + std::to_string(x + y));
+    };
+    image.OnMouseUp = [&](MouseButton b, int, int) {
+        log.push_back(std::string("up ") + button(b));
+    };
+    image.OnClick = [&] { log.push_back("click"); };
+    image.OnMouseMove = [&](bool held, int, int) { log.push_back(held ? "drag" : "move"); };
+    popup.OnPopup = [&](Image&, int, int) { log.push_back("popup"); };
+
+    image.UserMove(5, 5);
+    image.UserPress(MouseButton::Left, 5, 5);
+    image.UserMove(6, 6);
+    image.UserRelease(MouseButton::Left, 6, 6);
+    image.UserMove(7, 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"move", "down L10", "drag", "click", "up L", "move"}));
+
+    log.clear();
+    image.UserPress(MouseButton::Right, 1, 2);
+    image.UserRelease(MouseButton::Right, 1, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"down R3", "up R", "popup"}));
+
+    // A left press released outside the picture is no click.
+    log.clear();
+    image.UserPress(MouseButton::Left, 50, 50);
+    image.UserRelease(MouseButton::Left, 150, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"down L100", "up L"}));
+}
+
 } // namespace
 } // namespace quorvel

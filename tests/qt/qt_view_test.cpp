@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,13 @@ namespace {
 
 void Qt() {
     ASSERT_NE(QApplication::instance(), nullptr);
+}
+
+// The widget of a shown form's control, by the control's name.
+template <class Widget> Widget* Find(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* widget = top->findChild<Widget*>(name)) return widget;
+    return nullptr;
 }
 
 class TestForm : public Form {
@@ -48,21 +57,26 @@ class TestForm : public Form {
     int clicks = 0, changes = 0;
 };
 
+// A form model shown on the Qt host for the length of a test.
+template <class F> struct ShownForm {
+    ShownForm() {
+        host.ShowForm(form);
+        host.SyncAll();
+    }
+    ~ShownForm() { host.HideForm(form); }
+    FakeServices fake;
+    QtHost host{fake.app};
+    F form{fake.services};
+};
+
 TEST(QtView, WidgetsAndModelsStayInStepBothWays) {
     Qt();
-    FakeServices fake;
-    QtHost host(fake.app);
-    TestForm form(fake.services);
-    host.ShowForm(form);
-    host.SyncAll();
-    QCheckBox* box = nullptr;
-    QComboBox* list = nullptr;
-    QLineEdit* edit = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!box) box = top->findChild<QCheckBox*>("CheckBox1");
-        if (!list) list = top->findChild<QComboBox*>("ComboBox1");
-        if (!edit) edit = top->findChild<QLineEdit*>("Edit1");
-    }
+    ShownForm<TestForm> shown;
+    QtHost& host = shown.host;
+    TestForm& form = shown.form;
+    auto* box = Find<QCheckBox>("CheckBox1");
+    auto* list = Find<QComboBox>("ComboBox1");
+    auto* edit = Find<QLineEdit>("Edit1");
     ASSERT_TRUE(box && list && edit);
     EXPECT_EQ(box->text(), QString::fromUtf8("Boîte"));
 
@@ -86,7 +100,48 @@ TEST(QtView, WidgetsAndModelsStayInStepBothWays) {
     emit edit->textEdited("abc");
     EXPECT_EQ(form.Text.Text, "ABC");
     EXPECT_EQ(edit->text(), "ABC");
-    host.HideForm(form);
+}
+
+class PageForm : public Form {
+  public:
+    explicit PageForm(Services& s) : Form(s, "TFormPage") {
+        ClientWidth = 300;
+        ClientHeight = 200;
+        Box.SetBounds(0, 0, 200, 150);
+        Picture.SetBounds(0, 0, 400, 1000);
+        Picture.Canvas.SetSize(400, 1000);
+        Picture.Hint = "Instruction For";
+    }
+    ScrollBox& Box = Add<ScrollBox>("ScrollBox1", this);
+    Image& Picture = Add<Image>("Image1", &Box);
+};
+
+// The page pictures' scroll position, cursor and hint as the mouse
+// handlers set them, and the user's scrolling back in the model.
+TEST(QtView, ScrollBoxesCursorsAndHintsFollowTheModel) {
+    Qt();
+    ShownForm<PageForm> shown;
+    QtHost& host = shown.host;
+    PageForm& form = shown.form;
+    auto* area = Find<QScrollArea>("ScrollBox1");
+    auto* picture = Find<QWidget>("Image1");
+    ASSERT_TRUE(area && picture);
+    host.Dispatch([&] {
+        form.Box.ScrollY = 30;
+        form.Picture.Cursor = CursorShape::HandPoint;
+    });
+    EXPECT_EQ(area->verticalScrollBar()->value(), 30);
+    EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(picture->toolTip(), "Instruction For");
+    area->verticalScrollBar()->setValue(200); // the user scrolls
+    EXPECT_EQ(form.Box.ScrollY, 200);
+    host.Dispatch([&] {
+        form.Picture.Cursor = CursorShape::Default;
+        form.Picture.ShowHint = false;
+    });
+    EXPECT_EQ(area->verticalScrollBar()->value(), 200); // kept, not reset
+    EXPECT_FALSE(picture->testAttribute(Qt::WA_SetCursor));
+    EXPECT_TRUE(picture->toolTip().isEmpty());
 }
 
 TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
