@@ -290,10 +290,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-    ScrollBox1.Width = Width - 32;
-    ScrollBox1.Height = Height - 150;
-    ScrollBox2.Width = Width - 32;
-    ScrollBox2.Height = Height - 150;
+    // A window without a title bar or a task bar (a desktop without a window
+    // manager) is taller than the page tabs were made for: the scroll boxes
+    // are kept inside the tabs so that their scroll bars stay within reach.
+    for (ScrollBox* box : {&ScrollBox1, &ScrollBox2}) {
+        box->Width = std::min(Width - 32, TabControl1.Width - box->Left - 4);
+        box->Height = std::min(Height - 150, TabControl1.Height - box->Top - 4);
+    }
 }
 
 void TForm1::UpdateCaption() {

@@ -175,8 +175,8 @@ class MainWindow : public QMainWindow {
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
         host_.Dispatch([&] {
-            form_.Width = width();
-            form_.Height = height();
+            form_.Width = frameGeometry().width();
+            form_.Height = frameGeometry().height(); // with its title bar, as the toolkit counts
             form_.Resized();
         });
     }

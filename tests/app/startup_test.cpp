@@ -153,12 +153,17 @@ TEST(Startup, CellGeometryFollowsTheScreenWidth) {
 }
 
 TEST(Startup, ResizeSetsBothScrollBoxes) {
-    AppFixture f;
+    AppFixture f; // a 1024 x 768 screen: the page tabs are 1014 x 698
     TForm1& form = f.Start();
-    form.SetBounds(0, 0, 1200, 800);
+    form.SetBounds(0, 0, 1000, 720);
     form.FormResize();
-    EXPECT_EQ(form.ScrollBox1.Width, 1168);
-    EXPECT_EQ(form.ScrollBox2.Height, 650);
+    EXPECT_EQ(form.ScrollBox1.Width, 968);
+    EXPECT_EQ(form.ScrollBox2.Height, 570);
+    // A window taller than the tabs keeps the scroll bars inside them.
+    form.SetBounds(0, 0, 1024, 768);
+    form.FormResize();
+    EXPECT_EQ(form.ScrollBox2.Height, 698 - 96 - 4);
+    EXPECT_EQ(form.ScrollBox1.Width, 992);
 }
 
 TEST(Startup, SplashClosesItselfAtTheEleventhTick) {
