@@ -1,7 +1,7 @@
 // The "Propriétés" command of the page pictures: the dialog of the symbol
 // under the mouse, preset from its cell, rewrites the cell when confirmed.
-// The document is changed as by the symbol's tool, without the questions,
-// the group repairs and the undo step of a click.
+// The cell is written as by the symbol's tool, without the questions, the
+// group repairs and the undo step of a click.
 #include "app/form1.h"
 #include "document/project_document.h"
 #include "editor/element_properties.h"
@@ -27,9 +27,17 @@ void TForm1::Proprits1Click() {
     case PropertiesKind::Configuration:
         ConfigurationES2Click();
         break;
-    case PropertiesKind::Tool:
+    case PropertiesKind::Tool: {
+        // A confirmed change is a change of the project like any other: it
+        // is offered for saving, and the generated texts no longer match.
+        const std::vector<std::string> before = ProjectDocument.Lines();
         ActWithFlowTool(action.Tool, page, c, r);
+        if (ProjectDocument.Lines() != before) {
+            ModifiedFlag = 1;
+            ClearGeneratedTexts();
+        }
         break;
+    }
     case PropertiesKind::None:
         break;
     }

@@ -116,12 +116,24 @@ TEST_F(PropertiesTest, ALoopTestIsRewrittenInPlaceUnderItsJunction) {
     EXPECT_EQ(Cell(4, 3), "");
 }
 
-TEST_F(PropertiesTest, AnEditLeavesTheProjectUnmarkedAndCancelLeavesTheCell) {
+TEST_F(PropertiesTest, AConfirmedChangeMarksTheProjectAndCancelLeavesAllAsItWas) {
     std::string action = PaddedTo("Action_orga", 86);
     InsertAtColumn(action, 30, "LED");
     Put(1, 1, action);
     Put(1, 2, action, 1);
     form->CodeText.Append("void main()");
+
+    // Cancel: the cell, the mark and the generated texts stay.
+    f.fake.host.AnswerModal("TForm3", [](Form& d) {
+        static_cast<TForm3&>(d).ComboBox2.SetText("X");
+        return 2;
+    });
+    Properties(1, 1);
+    EXPECT_EQ(Cell(1, 1), action);
+    EXPECT_EQ(form->ModifiedFlag, 0);
+    EXPECT_EQ(form->CodeText.Get(0), "void main()");
+
+    // OK: the change is offered for saving, without an undo step.
     f.fake.host.AnswerModal("TForm3", [](Form& d) {
         auto& a = static_cast<TForm3&>(d);
         EXPECT_EQ(WithoutBlanks(a.ComboBox1.Text), "LED");
@@ -130,19 +142,24 @@ TEST_F(PropertiesTest, AnEditLeavesTheProjectUnmarkedAndCancelLeavesTheCell) {
     });
     Properties(1, 1);
     EXPECT_EQ(WithoutBlanks(FieldAt(Cell(1, 1), 40, 10)), "BUZ");
-    EXPECT_EQ(form->ModifiedFlag, 0);
+    EXPECT_EQ(form->ModifiedFlag, 1);
     EXPECT_EQ(form->UndoCounter, 0);
-    EXPECT_EQ(form->CodeText.Get(0), "void main()");
+    EXPECT_EQ(form->CodeText.Count(), 0u);
 
     // On an interrupt page the cell of that page is read and written.
     ShowInterruptPage();
     f.fake.host.AnswerModal("TForm3", [](Form& d) {
         static_cast<TForm3&>(d).ComboBox2.SetText("X");
-        return 2;
+        return 1;
     });
     Properties(1, 2);
-    EXPECT_EQ(Shown("TForm3"), 2u);
-    EXPECT_EQ(Cell(1, 2, 1), action);
+    EXPECT_EQ(WithoutBlanks(FieldAt(Cell(1, 2, 1), 40, 10)), "X");
+    EXPECT_EQ(Cell(1, 1, 1), "");
+
+    // Closing the project offers the changes for saving.
+    const std::size_t requests = f.fake.dialogs.FileRequests.size();
+    form->Fermer1Click();
+    EXPECT_EQ(f.fake.dialogs.FileRequests.size(), requests + 1);
 }
 
 TEST(PropertiesOnGrafcet, OnlyAnEmptyCellIsReported) {
