@@ -209,6 +209,9 @@ void TForm1::BuildMenus() {
     FichierN41.OnClick = [this] { FichierN41Click(); };
     Rpertoire1.OnClick = [this] { Rpertoire1Click(); };
     Lien1.OnClick = [this] { Lien1Click(); };
+    // Element properties and the copy to the system clipboard.
+    Proprits1.OnClick = [this] { Proprits1Click(); };
+    Copiespciale1.OnClick = Copiervers1.OnClick = [this] { Copiespciale1Click(); };
     BREVANLPT1.OnClick = [this] { BREVANLPT1Click(); };
     BREVANUSB1.OnClick = [this] { BREVANUSB1Click(); };
     BREVANWIFI1.OnClick = [this] { BREVANWIFI1Click(); };

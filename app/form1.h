@@ -387,6 +387,10 @@ class TForm1 : public Form {
     void Image22DblClick() {}
     void Lien1Click();
 
+    // ---- element properties and the copy to the system clipboard ----
+    void Proprits1Click();
+    void Copiespciale1Click();
+
   private:
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.

@@ -9,6 +9,7 @@
 #include "platform/linux/linux_shell.h"
 #include "platform/linux/steady_clock.h"
 #include "platform/linux/xdg_desktop_integration.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_printer.h"
@@ -33,10 +34,11 @@ int main(int argc, char** argv) {
     quorvel::QtDialogs dialogs;
     quorvel::QtHost host(app);
     quorvel::QtPrinter printer;
+    quorvel::QtClipboard clipboard;
     QRect screenArea = QGuiApplication::primaryScreen()->geometry();
     quorvel::ScreenSize screen{screenArea.width(), screenArea.height()};
-    quorvel::Services services{app,   host,  dialogs, shell,   registry,
-                               clock, files, desktop, printer, screen};
+    quorvel::Services services{app,   host,    dialogs, shell,     registry, clock,
+                               files, desktop, printer, clipboard, screen};
 
     quorvel::AppWindows windows(services);
     return host.Run(windows.Form1);

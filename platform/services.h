@@ -1,6 +1,7 @@
 #pragma once
 // Everything outside the program's own logic that a form may call on.
 #include "platform/application.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/desktop_integration.h"
 #include "platform/dialogs.h"
@@ -23,6 +24,7 @@ struct Services {
     FileSystem& files;
     DesktopIntegration& desktop;
     Printer& printer;
+    Clipboard& clipboard;
     ScreenSize screen;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Every outside service faked, bundled for a test.
+#include "platform/fake/fake_clipboard.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_dialogs.h"
 #include "platform/fake/fake_printer.h"
@@ -13,8 +14,8 @@ namespace quorvel {
 
 struct FakeServices {
     explicit FakeServices(ScreenSize screen = {1024, 768})
-        : host(app, clock), services{app,   host,  dialogs, shell,   registry,
-                                     clock, files, desktop, printer, screen} {}
+        : host(app, clock), services{app,   host,    dialogs, shell,     registry, clock,
+                                     files, desktop, printer, clipboard, screen} {}
     FakeServices(const FakeServices&) = delete;
 
     Application app;
@@ -26,6 +27,7 @@ struct FakeServices {
     MemoryFileSystem files;
     FakeDesktop desktop;
     FakePrinter printer;
+    FakeClipboard clipboard;
     Services services;
 };
 

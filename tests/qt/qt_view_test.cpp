@@ -148,8 +148,9 @@ TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
     Qt();
     FakeServices fake;
     QtHost host(fake.app);
-    Services services{fake.app,   host,       fake.dialogs, fake.shell,   fake.registry,
-                      fake.clock, fake.files, fake.desktop, fake.printer, {1024, 768}};
+    Services services{fake.app,      host,           fake.dialogs, fake.shell,
+                      fake.registry, fake.clock,     fake.files,   fake.desktop,
+                      fake.printer,  fake.clipboard, {1024, 768}};
     Form dialog(services, "TFormDialog");
     dialog.ClientWidth = 200;
     dialog.ClientHeight = 100;
@@ -230,8 +231,9 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     FakeDialogs dialogs;
     QtHost host(app);
     FakePrinter printer;
-    Services services{app,   host,  dialogs, shell,   registry,
-                      clock, files, desktop, printer, {1280, 1024}};
+    FakeClipboard clipboard;
+    Services services{app,   host,    dialogs, shell,     registry,    clock,
+                      files, desktop, printer, clipboard, {1280, 1024}};
     AppWindows windows(services);
 
     std::string caption;
