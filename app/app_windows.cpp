@@ -8,16 +8,17 @@ AppWindows::AppWindows(Services& services)
       Form13(services, Form1.Texts), Form14(services), Form15(services), Form16(services),
       Form5(services), Form6(services), Form17(services), Form18(services),
       Form19(services, Form1.Texts), Form20(services), Form22(services, "TForm22"),
-      Form23(services, "TForm23"), Form24(services, "TForm24"), Form26(services),
-      Form27(services, "TForm27"), Form28(services, "TForm28"), Form29(services, "TForm29"),
-      Form30(services, "TForm30"), Form31(services, "TForm31") {
+      Form23(services, "TForm23"), Form24(services, "TForm24"), Form26(services), Form27(services),
+      Form28(services), Form29(services, "TForm29"), Form30(services, "TForm30"),
+      Form31(services, "TForm31") {
     Form1.Link(*this);
     LinkConfiguration();
 }
 
 // The configuration dialogs read the family and the texts of the main
 // window and reach the condition editor's analogue row by name; the
-// robot-board dialog writes into the project dialog.
+// robot-board dialog writes into the project dialog, and its sensor and
+// motor dialogs answer in the condition editor's and action dialog's boxes.
 void AppWindows::LinkConfiguration() {
     TForm2Links links;
     links.Peripherals = &Form5;
@@ -31,6 +32,8 @@ void AppWindows::LinkConfiguration() {
     Form2.Link(std::move(links));
     Form5.Link(Form2.ComboBox1, Form1.Texts);
     Form26.Link(Form2);
+    Form27.Link(Form2, Form26, Form4);
+    Form28.Link(Form2, Form26, Form3);
     Form10.Texts = Form15.Texts = &Form1.Texts;
 }
 

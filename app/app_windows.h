@@ -17,6 +17,8 @@
 #include "editor/form14.h"
 #include "editor/form17.h"
 #include "editor/form19.h"
+#include "editor/form27.h"
+#include "editor/form28.h"
 #include "editor/form3.h"
 #include "editor/form4.h"
 #include "editor/form7.h"
@@ -62,8 +64,8 @@ class AppWindows {
     PlainForm Form23;
     PlainForm Form24;
     TForm26 Form26;
-    PlainForm Form27;
-    PlainForm Form28;
+    TForm27 Form27;
+    TForm28 Form28;
     PlainForm Form29;
     PlainForm Form30;
     PlainForm Form31;

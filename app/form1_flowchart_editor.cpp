@@ -88,8 +88,7 @@ bool TForm1::ShowFlowConditionDialog(const FlowPage& page, int c, int r, std::st
     if (WorkingMode != "Normal" && page.Number() == 0) {
         dialog.Label1.Caption =
             MatchesPrefix(page.Get(c, r), marker) ? FieldAt(page.Get(c, r), 24, 6) : "";
-        InformFlow(VestraDialogMissingText(Texts.Current(), true));
-        return false;
+        return Windows().Form27.ShowModal() == 1;
     }
     return dialog.ShowModal() == 1;
 }
@@ -204,9 +203,7 @@ bool TForm1::ActWithFlowTool(FlowTool tool, FlowPage& page, int c, int r) {
             for (std::size_t k = 0; k < slots.size(); ++k)
                 w.Form3.ActionBoxes()[k]->SetText(slots[k]);
         }
-        if (vestraMain)
-            InformFlow(VestraDialogMissingText(Texts.Current(), false));
-        else if (w.Form3.ShowModal() == 1)
+        if ((vestraMain ? static_cast<Form&>(w.Form28) : w.Form3).ShowModal() == 1)
             page.Set(c, r, ActionText(w.Form3.Actions()));
         RepaintFlowPage(shown);
         return true;

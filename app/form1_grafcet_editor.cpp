@@ -98,11 +98,8 @@ void TForm1::PlaceGrafcetStep(bool initial, int c, int r, const std::string& cel
                                       MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    if (WorkingMode != "Normal") {
-        services().dialogs.MessageBox(
-            RobotDialogMissingText(Texts.Current(), RobotDialog::MotorOutput), "QUORVEL",
-            MsgIcon::Information, MsgButtons::Ok);
-    } else if (actions.ShowModal() == 1) {
+    Form& dialog = WorkingMode != "Normal" ? static_cast<Form&>(w.Form28) : actions;
+    if (dialog.ShowModal() == 1) {
         StepValues values{number, actions.Actions(), actions.Edit1.Text};
         ProjectDocument.Set(GrafcetCellLine(c, r), StepCellText(initial, values));
         SetActionMarkers(ProjectDocument, c, r, values.Actions);
@@ -118,12 +115,9 @@ void TForm1::PlaceTransition(int c, int r, const std::string& cell) {
         // What the sensor test dialog preselects from.
         condition.Label1.Caption =
             cell.compare(0, 11, "Transition*") == 0 ? FieldAt(cell, 21, 7) : std::string();
-        services().dialogs.MessageBox(
-            RobotDialogMissingText(Texts.Current(), RobotDialog::SensorTest), "QUORVEL",
-            MsgIcon::Information, MsgButtons::Ok);
-        return;
     }
-    if (condition.ShowModal() == 1)
+    Form& dialog = WorkingMode != "Normal" ? static_cast<Form&>(Windows().Form27) : condition;
+    if (dialog.ShowModal() == 1)
         ProjectDocument.Set(GrafcetCellLine(c, r),
                             TransitionCellText(condition.Edit1.Text, condition.Edit4.Text));
 }

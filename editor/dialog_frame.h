@@ -24,6 +24,15 @@ inline void PlaceOkCancel(Button& ok, Button& cancel, int left, int top) {
     cancel.SetBounds(left + 96, top, 89, 29);
 }
 
+// OK (the default button) and "Annuler" (the cancel button), for the
+// dialogs that keep the texts of their layout in every language.
+inline void CaptionOkAnnuler(Button& ok, Button& cancel) {
+    ok.Caption = "OK";
+    ok.Default = true;
+    cancel.Caption = "Annuler";
+    cancel.Cancel = true;
+}
+
 // Ends a dialog with its result: 1 for OK, 2 for Cancel.
 inline void CloseWithResult(Form& form, int result) {
     form.ModalResult = result;

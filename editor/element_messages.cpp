@@ -38,24 +38,6 @@ std::string ForValueTooLongText(Language language) {
     }
 }
 
-std::string RobotDialogMissingText(Language language, RobotDialog dialog) {
-    const bool sensors = dialog == RobotDialog::SensorTest;
-    switch (language) {
-    case Language::English:
-        return std::string(sensors ? "The sensor test dialog" : "The motor output dialog") +
-               " of the VESTRA board is not available yet; the cell is not changed";
-    case Language::Spanish:
-        return std::string(sensors ? "El di\xe1logo de prueba de sensores"
-                                   : "El di\xe1logo de salida de motores") +
-               " de la tarjeta VESTRA a\xfan no est\xe1 disponible; la casilla no cambia";
-    default:
-        return std::string(sensors ? "Le dialogue de test des capteurs"
-                                   : "Le dialogue de sortie des moteurs") +
-               " de la carte VESTRA n'est pas encore disponible ; la case n'est pas modifi\xe9"
-               "e";
-    }
-}
-
 std::string StepNumberUnreadableText(Language language, const std::string& field) {
     switch (language) {
     case Language::English:
@@ -83,28 +65,6 @@ std::string NotANumberText(Language language, const std::string& text) {
         return "'" + text + "' no es un valor entero v\xe1lido";
     default:
         return "'" + text + "' n'est pas une valeur enti\xe8re valide";
-    }
-}
-
-std::string VestraDialogMissingText(Language language, bool sensors) {
-    switch (language) {
-    case Language::English:
-        return sensors ? "The sensor test window is not available yet: the cell is unchanged"
-                       : "The motor action window is not available yet: the cell is unchanged";
-    case Language::Spanish:
-        return sensors ? "La ventana de prueba de los sensores a\xfan no est\xe1 disponible: la "
-                         "casilla no cambia"
-                       : "La ventana de acciones de los motores a\xfan no est\xe1 disponible: la "
-                         "casilla no cambia";
-    default:
-        return sensors ? "La fen\xea"
-                         "tre de test des capteurs n'est pas encore disponible : la case est "
-                         "inchang\xe9"
-                         "e"
-                       : "La fen\xea"
-                         "tre des actions moteurs n'est pas encore disponible : la case est "
-                         "inchang\xe9"
-                         "e";
     }
 }
 

@@ -13,17 +13,10 @@ std::string ConditionTooLongText(Language language);
 std::string StepAboveLimitText(Language language);
 // A For-loop value or variable longer than the 9 characters of its field.
 std::string ForValueTooLongText(Language language);
-// The robot board's sensor test or motor output dialog is asked for, but
-// this version does not have it yet.
-enum class RobotDialog { SensorTest, MotorOutput };
-std::string RobotDialogMissingText(Language language, RobotDialog dialog);
 // A step cell whose number field is not a number; the field is named.
 std::string StepNumberUnreadableText(Language language, const std::string& field);
 
 // A number read back from a cell that is not a decimal integer.
 std::string NotANumberText(Language language, const std::string& text);
-// A dialog of the robot-board mode that the program does not have yet:
-// the sensor test (sensors true) or the motor actions.
-std::string VestraDialogMissingText(Language language, bool sensors);
 
 } // namespace quorvel

@@ -54,8 +54,7 @@ void QtHost::SyncAll() {
     syncing_ = true;
     // Hidden windows are brought up to date when they are shown again.
     for (auto& [form, view] : views_)
-        if (form == mainForm_ || form->Showing())
-            view->Sync();
+        if (form == mainForm_ || form->Showing()) view->Sync();
     SyncTimers();
     syncing_ = false;
 }
@@ -84,6 +83,8 @@ int QtHost::RunModal(Form& form) {
     form.Visible = true;
     form.BeginModal();
     modalStack_.push_back(&form);
+    // A form shown modally becomes the active window.
+    form.Activate();
     // The models may have changed inside the reaction that opens the form.
     int depth = depth_;
     depth_ = 0;
@@ -92,6 +93,7 @@ int QtHost::RunModal(Form& form) {
     depth_ = depth;
     modalStack_.erase(std::find(modalStack_.begin(), modalStack_.end(), &form));
     if (form.ModalResult == 0) form.ModalResult = 2;
+    form.Deactivate();
     form.EndModal();
     form.Visible = false;
     return form.ModalResult;

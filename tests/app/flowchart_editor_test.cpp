@@ -4,6 +4,7 @@
 #include "document/columns.h"
 #include "editor/cell_texts.h"
 #include "editor/flow_page.h"
+#include "editor/flowchart_cells.h"
 #include "editor/page_style.h"
 
 namespace quorvel {
@@ -373,20 +374,62 @@ TEST_F(FlowchartEditorTest, AWorkingSnapshotThatCannotBeWrittenEndsTheClick) {
     EXPECT_EQ(form->UndoCounter, 0);
 }
 
-TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAreNotThereYet) {
+TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
     Begin("PIC", "VESTRA");
+    form->ProjectDocument.Set(3, "E INFR3");
+    const std::pair<std::size_t, const char*> motors[] = {
+        {10, "S MOTE51"}, {11, "S MOTE52"}, {13, "S MOTE61"}, {14, "S MOTE62"}};
+    for (const auto& [line, text] : motors)
+        form->ProjectDocument.Set(line, text);
+    form->LoadFlowchartConfiguration();
+    Answer("TForm27", [](Form& d) {
+        auto& t = static_cast<TForm27&>(d);
+        EXPECT_FALSE(t.RadioButton5.Checked() || t.RadioButton6.Checked());
+        t.RadioButton5.UserClick();
+        t.BitBtn1.UserClick();
+    });
     Click(form->SpeedButton16, 1, 1);
+    EXPECT_EQ(Cell(1, 1), IfText("INFR3=1", "(INFR3==1)"));
+    // The test cell hands its sensor to the next showing.
+    Answer("TForm27", [](Form& d) {
+        auto& t = static_cast<TForm27&>(d);
+        EXPECT_TRUE(t.RadioButton5.Checked());
+        t.RadioButton6.UserClick();
+        t.BitBtn1.UserClick();
+    });
+    f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
+    Click(form->SpeedButton16, 1, 1);
+    EXPECT_EQ(Cell(1, 1), IfText("INFR3=0", "(INFR3==0)"));
+    Answer("TForm27", [](Form& d) {
+        auto& t = static_cast<TForm27&>(d);
+        t.RadioButton5.UserClick();
+        t.BitBtn1.UserClick();
+    });
+    Click(form->SpeedButton22, 4, 4);
+    EXPECT_EQ(Cell(4, 4), "While0");
+    EXPECT_EQ(Cell(4, 5), LoopTestText("INFR3=1", "(INFR3==1)"));
+
+    Answer("TForm28", [](Form& d) {
+        auto& m = static_cast<TForm28&>(d);
+        m.RadioButton3.UserClick();
+        m.RadioButton18.UserClick();
+        m.RadioButton19.UserClick();
+        m.BitBtn1.UserClick();
+    });
     Click(form->SpeedButton17, 2, 2);
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{
-                  "La fen\xeatre de test des capteurs n'est pas encore disponible : la case est "
-                  "inchang\xe9"
-                  "e",
-                  "La fen\xeatre des actions moteurs n'est pas encore disponible : la case est "
-                  "inchang\xe9"
-                  "e"}));
-    EXPECT_EQ(Cell(1, 1), "");
-    EXPECT_EQ(form->UndoCounter, 2);
+    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    Answer(
+        "TForm28",
+        [](Form& d) {
+            auto& m = static_cast<TForm28&>(d);
+            EXPECT_TRUE(m.RadioButton3.Checked() && m.RadioButton18.Checked() &&
+                        m.RadioButton19.Checked());
+        },
+        2);
+    f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
+    Click(form->SpeedButton17, 2, 2);
+    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    EXPECT_EQ(form->UndoCounter, 5);
     Answer("TForm13", [](Form& d) {
         auto& p = static_cast<TForm13&>(d);
         EXPECT_FALSE(p.RadioButton1.Visible || p.ComboBox1.Visible || p.RadioButton5.Visible);

@@ -324,23 +324,58 @@ class GrafcetEditorVestraTest : public GrafcetEditorTest {
     GrafcetEditorVestraTest() : GrafcetEditorTest("PIC", "VESTRA") {}
 };
 
-// The robot board's own dialogs are not there yet: the editor says so and
-// leaves the cell as it was.
-TEST_F(GrafcetEditorVestraTest, StepsAndTransitionsSayTheirDialogIsMissing) {
-    std::string transition = TransitionCellText("(_INFR1)", "((!(INFR1)))");
-    Put(1, 1, transition);
+// The robot board's own dialogs answer in the action and condition boxes,
+// from which the cells are written as in the standard mode.
+TEST_F(GrafcetEditorVestraTest, StepsAndTransitionsGoThroughTheRobotBoardDialogs) {
+    form->ProjectDocument.Set(1, "");
+    form->ProjectDocument.Set(3, "E INFR3");
+    for (std::size_t line = 21; line <= 24; ++line)
+        form->ProjectDocument.Set(line, "S MOTE" + std::to_string(3 + (line - 21) / 2) +
+                                            std::to_string(1 + (line - 21) % 2));
+    form->LoadGrafcetConfiguration();
+    fake->host.AnswerModal("TForm28", [](Form& dialog) {
+        auto& d = static_cast<TForm28&>(dialog);
+        d.RadioButton2.UserClick();
+        d.RadioButton11.UserClick();
+        d.RadioButton13.UserClick();
+        d.BitBtn1.UserClick();
+        return 0;
+    });
     Click(form->SpeedButton2, 1, 0);
+    EXPECT_EQ(Cell(1, 0), Step(1, {"MOTE32", "MOTE41", "", ""}));
+    EXPECT_EQ(Cell(2, 0) + Cell(3, 0) + Cell(4, 0), "Action*Action*");
+
+    fake->host.AnswerModal("TForm27", [](Form& dialog) {
+        auto& d = static_cast<TForm27&>(dialog);
+        EXPECT_TRUE(d.RadioButton5.Visible);
+        EXPECT_FALSE(d.RadioButton1.Visible);
+        d.RadioButton6.UserClick();
+        d.BitBtn1.UserClick();
+        return 0;
+    });
+    Click(form->SpeedButton3, 1, 1);
+    EXPECT_EQ(Cell(1, 1), TransitionCellText("(_INFR3)", "(_INFR3)"));
+    EXPECT_EQ(w->Form4.Label1.Caption, "");
+
+    // Editing again preselects what the cells hold; Cancel keeps them.
+    fake->host.AnswerModal("TForm27", [](Form& dialog) {
+        EXPECT_TRUE(static_cast<TForm27&>(dialog).RadioButton6.Checked());
+        return 2;
+    });
     fake->dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton3, 1, 1);
-    EXPECT_EQ(Cell(1, 0), "");
-    EXPECT_EQ(Cell(1, 1), transition);
-    EXPECT_EQ(w->Form4.Label1.Caption, "_INFR1)"); // the sensor dialog's preselection
-    EXPECT_FALSE(DialogShown());
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{
-                  RobotDialogMissingText(Language::French, RobotDialog::MotorOutput),
-                  "Attention cet emplacement n'est pas libre: Voulez vous continuer",
-                  RobotDialogMissingText(Language::French, RobotDialog::SensorTest)}));
+    EXPECT_EQ(w->Form4.Label1.Caption, "_INFR3)");
+    EXPECT_EQ(Cell(1, 1), TransitionCellText("(_INFR3)", "(_INFR3)"));
+    fake->host.AnswerModal("TForm28", [](Form& dialog) {
+        auto& d = static_cast<TForm28&>(dialog);
+        EXPECT_TRUE(d.RadioButton2.Checked() && d.RadioButton11.Checked() &&
+                    d.RadioButton13.Checked());
+        return 2;
+    });
+    fake->dialogs.Answers.push_back(MsgAnswer::Ok);
+    Click(form->SpeedButton2, 1, 0);
+    EXPECT_EQ(Cell(1, 0), Step(1, {"MOTE32", "MOTE41", "", ""}));
+    EXPECT_TRUE(fake->dialogs.Messages.size() <= 2u);
 }
 
 } // namespace

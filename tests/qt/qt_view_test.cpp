@@ -177,6 +177,46 @@ TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
     EXPECT_EQ(cancels, 1);
 }
 
+// A dialog whose activation changes its controls, as the element dialogs'
+// activations do.
+class ActivatedDialog : public Form {
+  public:
+    explicit ActivatedDialog(Services& s) : Form(s, "TFormActivated") {
+        ClientWidth = 200;
+        ClientHeight = 100;
+        Border = BorderStyle::Dialog;
+        Hidden.SetBounds(10, 10, 80, 20);
+    }
+    void Activate() override {
+        ++activations;
+        Hidden.Visible = false;
+    }
+    void Deactivate() override { ++deactivations; }
+    Label& Hidden = Add<Label>("Label1", this);
+    int activations = 0, deactivations = 0;
+    bool shownHidden = false;
+};
+
+TEST(QtView, AModalDialogIsActivatedWhenShownAndDeactivatedAfterItsLoop) {
+    Qt();
+    FakeServices fake;
+    QtHost host(fake.app);
+    Services services{fake.app,   host,       fake.dialogs, fake.shell,   fake.registry,
+                      fake.clock, fake.files, fake.desktop, fake.printer, {1024, 768}};
+    ActivatedDialog dialog(services);
+    QTimer::singleShot(50, [&] {
+        QWidget* label = Find<QWidget>("Label1");
+        dialog.shownHidden = label && !label->isVisible();
+        EXPECT_EQ(dialog.activations, 1);
+        EXPECT_EQ(dialog.deactivations, 0);
+        if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
+    });
+    EXPECT_EQ(dialog.ShowModal(), 2);
+    EXPECT_TRUE(dialog.shownHidden);
+    EXPECT_EQ(dialog.activations, 1);
+    EXPECT_EQ(dialog.deactivations, 1);
+}
+
 TEST(QtView, FilterTextBecomesAQtNameFilter) {
     EXPECT_EQ(QtNameFilter("Fichier *.gro|*.gro|Tous les fichiers|*.*"),
               "Fichier *.gro (*.gro);;Tous les fichiers (*.*)");
