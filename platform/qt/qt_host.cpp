@@ -89,7 +89,8 @@ int QtHost::RunModal(Form& form) {
     int depth = depth_;
     depth_ = 0;
     SyncAll();
-    if (dialog && !app_.Terminated()) dialog->exec();
+    // A form that closed itself while it was activated is not shown.
+    if (dialog && !app_.Terminated() && form.InModalLoop() && form.ModalResult == 0) dialog->exec();
     depth_ = depth;
     modalStack_.erase(std::find(modalStack_.begin(), modalStack_.end(), &form));
     if (form.ModalResult == 0) form.ModalResult = 2;

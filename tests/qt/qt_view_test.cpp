@@ -201,8 +201,9 @@ TEST(QtView, AModalDialogIsActivatedWhenShownAndDeactivatedAfterItsLoop) {
     Qt();
     FakeServices fake;
     QtHost host(fake.app);
-    Services services{fake.app,   host,       fake.dialogs, fake.shell,   fake.registry,
-                      fake.clock, fake.files, fake.desktop, fake.printer, {1024, 768}};
+    Services services{fake.app,      host,           fake.dialogs, fake.shell,
+                      fake.registry, fake.clock,     fake.files,   fake.desktop,
+                      fake.printer,  fake.clipboard, {1024, 768}};
     ActivatedDialog dialog(services);
     QTimer::singleShot(50, [&] {
         QWidget* label = Find<QWidget>("Label1");
