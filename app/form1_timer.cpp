@@ -42,6 +42,12 @@ void GrafcetCursorMarks(TCanvas& canvas, int c, int r, int G, TColor color) {
     canvas.Rectangle(left + 1, bottom - 1, left + 5, bottom - 5);
 }
 
+// A confirmed change of the project kind starts the main page afresh.
+void EmptyMainPage(LineBuffer& document) {
+    for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
+        document.Set(line, "");
+}
+
 } // namespace
 
 void TForm1::Timer1Timer() {
@@ -49,44 +55,43 @@ void TForm1::Timer1Timer() {
     TForm2& f2 = w.Form2;
     Services& s = services();
 
-    BitBtn4.Enabled = ImprimerSchmatisation1.Enabled;                   // 1
+    BitBtn4.Enabled = ImprimerSchmatisation1.Enabled; // 1
     BitBtn5.Enabled = Enregistrer1.Enabled;
-    Compiler1.Enabled = SpeedButton6.Enabled;                           // 2
+    Compiler1.Enabled = SpeedButton6.Enabled; // 2
     ransfertversCODEVISION1.Enabled = ransfert1.Enabled = BitBtn1.Enabled;
-    Annuler1.Enabled = UndoCounter >= 1;                                // 3
-    if (f2.RadioButton1.Checked()) {                                    // 4
+    Annuler1.Enabled = UndoCounter >= 1; // 3
+    if (f2.RadioButton1.Checked()) {     // 4
         Modecontinu1.Visible = ModePasPas1.Visible = false;
         Modecontinu1.Checked = true;
     }
-    if (f2.RadioButton2.Checked())
-        Modecontinu1.Visible = ModePasPas1.Visible = true;
-    Configuration1.Enabled = BREVANLPT1.Checked;                        // 5
-    BitBtn7.Visible = ModePasPas1.Checked && ModePasPas1.Visible;       // 6
-    if (!Miseaupoint1.Enabled) {                                        // 7
+    if (f2.RadioButton2.Checked()) Modecontinu1.Visible = ModePasPas1.Visible = true;
+    Configuration1.Enabled = BREVANLPT1.Checked;                  // 5
+    BitBtn7.Visible = ModePasPas1.Checked && ModePasPas1.Visible; // 6
+    if (!Miseaupoint1.Enabled) {                                  // 7
         const std::string key = "\\SOFTWARE\\BREVAN-Wifi\\";
         if (s.registry.KeyExists(RegistryRoot::LocalMachine, key))
             s.registry.WriteString(RegistryRoot::LocalMachine, key, "end_msp", "true", false);
     }
-    std::string family = f2.ComboBox1.Text.substr(0, 2);                // 8
+    std::string family = f2.ComboBox1.Text.substr(0, 2); // 8
     if (family == "AT" || family == "PI") {
         bool avr = family == "AT";
         Rpertoire1.Visible = ransfertversCODEVISION1.Visible = BitBtn1.Visible = avr;
         ransfert1.Visible = BitBtn6.Visible = !avr;
     }
-    BitBtn6.Enabled = BitBtn1.Enabled;                                  // 9
-    if (CodeText.Get(0).empty()) {                                      // 10
+    BitBtn6.Enabled = BitBtn1.Enabled; // 9
+    if (CodeText.Get(0).empty()) {     // 10
         Miseaupoint1.Enabled = false;
         Timer2.Enabled = false;
         Connection1.Enabled = true;
         DconnectionavecleC1.Enabled = VisualisationES1.Enabled = Chronogramme1.Enabled = false;
     }
-    if (ProjectKind == 2 && PageTabs.TabIndex == 0)                     // 11
+    if (ProjectKind == 2 && PageTabs.TabIndex == 0) // 11
         CurrentFlowPage = 0;
-    if (ProjectKind == 1 && PageTabs.TabIndex == 0) {                   // 12
+    if (ProjectKind == 1 && PageTabs.TabIndex == 0) { // 12
         Image1.Visible = ScrollBox1.Visible = true;
         ScrollBox2.Visible = Image22.Visible = Memo1.Visible = Memo8.Visible = false;
     }
-    if (WorkingMode == "Normal") {                                      // 13
+    if (WorkingMode == "Normal") { // 13
         TabRole tab = SelectedPageTab().Role;
         if ((ProjectKind == 1 || ProjectKind == 2) && tab == TabRole::CText) {
             Image1.Visible = ScrollBox1.Visible = ScrollBox2.Visible = Image22.Visible = false;
@@ -103,17 +108,15 @@ void TForm1::Timer1Timer() {
             Image1.Visible = ScrollBox1.Visible = Memo1.Visible = Memo8.Visible = false;
         }
     }
-    if (ProjectKind == 0) {                                             // 14
+    if (ProjectKind == 0) { // 14
         Image1.Visible = ScrollBox1.Visible = ScrollBox2.Visible = Image22.Visible = false;
         Memo1.Visible = Memo8.Visible = false;
         Langue1.Enabled = true;
     } else {
         Langue1.Enabled = false;
     }
-    if (f2.ModeRequest == 11) {                                         // 15
-        if (ProjectKind == 2)
-            for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
-                ProjectDocument.Set(line, "");
+    if (f2.ModeRequest == 11) { // 15
+        if (ProjectKind == 2) EmptyMainPage(ProjectDocument);
         f2.ModeRequest = 1;
         ProjectKind = 1;
         EnterGrafcetMode();
@@ -123,10 +126,8 @@ void TForm1::Timer1Timer() {
         LoadGrafcetConfiguration();
         RedrawPage();
     }
-    if (f2.ModeRequest == 12) {                                         // 16
-        if (ProjectKind == 1)
-            for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
-                ProjectDocument.Set(line, "");
+    if (f2.ModeRequest == 12) { // 16
+        if (ProjectKind == 1) EmptyMainPage(ProjectDocument);
         f2.ModeRequest = 2;
         ProjectKind = 2;
         EnterFlowchartMode();
@@ -137,26 +138,26 @@ void TForm1::Timer1Timer() {
         else
             RedrawInterruptPage();
     }
-    BitBtn1.Enabled = !CodeText.Get(0).empty();                         // 17
-    if (f2.ModeRequest == 0) {                                          // 18
+    BitBtn1.Enabled = !CodeText.Get(0).empty(); // 17
+    if (f2.ModeRequest == 0) {                  // 18
         ScrollBox1.Visible = Memo1.Visible = Memo8.Visible = Image1.Visible = false;
         ScrollBox2.Visible = Image22.Visible = false;
         ConfigurationES1.Enabled = ConfigurationES2.Enabled = false;
     }
     const int G = GrafcetCellSize, W = FlowCellWidth, H = FlowCellHeight;
-    if (ProjectKind == 2) {                                             // 19
+    if (ProjectKind == 2) { // 19
         FlowCursorMarks(Image22.Canvas, CursorMarkCol, CursorMarkRow, W, H, kPageBackground);
         FlowCursorMarks(Image22.Canvas, HoverCol, HoverRow, W, H, clBlack);
         CursorMarkCol = HoverCol;
         CursorMarkRow = HoverRow;
     }
-    if (ProjectKind == 1) {                                             // 20
+    if (ProjectKind == 1) { // 20
         GrafcetCursorMarks(Image1.Canvas, CursorMarkCol, CursorMarkRow, G, kPageBackground);
         GrafcetCursorMarks(Image1.Canvas, HoverCol, HoverRow, G, clRed);
         CursorMarkCol = HoverCol;
         CursorMarkRow = HoverRow;
     }
-    if (Connection1.Enabled) {                                          // 21
+    if (Connection1.Enabled) { // 21
         if (ProjectKind == 2) {
             Label3.Caption.clear();
             Image22.Canvas.Brush.Color = kPageBackground;
@@ -166,8 +167,7 @@ void TForm1::Timer1Timer() {
         } else {
             Image1.Canvas.Brush.Color = kPageBackground;
             for (int n = 1; n <= 96; ++n) {
-                if (StepColumn[n] == 0 && StepRow[n] == 0)
-                    continue;
+                if (StepColumn[n] == 0 && StepRow[n] == 0) continue;
                 HighlightCol = StepColumn[n];
                 HighlightRow = StepRow[n];
                 int c = StepColumn[n], r = StepRow[n];

@@ -14,9 +14,14 @@ namespace quorvel {
 
 struct FakeServices {
     explicit FakeServices(ScreenSize screen = {1024, 768})
-        : host(app, clock), services{app,   host,    dialogs, shell,     registry, clock,
-                                     files, desktop, printer, clipboard, screen} {}
+        : host(app, clock), services(ShownBy(host, screen)) {}
     FakeServices(const FakeServices&) = delete;
+
+    // The same fakes with another host, for the tests of a real view.
+    Services ShownBy(Host& other, ScreenSize screen = {1024, 768}) {
+        return {app,   other,   dialogs, shell,     registry, clock,
+                files, desktop, printer, clipboard, screen};
+    }
 
     Application app;
     FakeClock clock;

@@ -148,9 +148,7 @@ TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
     Qt();
     FakeServices fake;
     QtHost host(fake.app);
-    Services services{fake.app,      host,           fake.dialogs, fake.shell,
-                      fake.registry, fake.clock,     fake.files,   fake.desktop,
-                      fake.printer,  fake.clipboard, {1024, 768}};
+    Services services = fake.ShownBy(host);
     Form dialog(services, "TFormDialog");
     dialog.ClientWidth = 200;
     dialog.ClientHeight = 100;
@@ -201,9 +199,7 @@ TEST(QtView, AModalDialogIsActivatedWhenShownAndDeactivatedAfterItsLoop) {
     Qt();
     FakeServices fake;
     QtHost host(fake.app);
-    Services services{fake.app,      host,           fake.dialogs, fake.shell,
-                      fake.registry, fake.clock,     fake.files,   fake.desktop,
-                      fake.printer,  fake.clipboard, {1024, 768}};
+    Services services = fake.ShownBy(host);
     ActivatedDialog dialog(services);
     QTimer::singleShot(50, [&] {
         QWidget* label = Find<QWidget>("Label1");
