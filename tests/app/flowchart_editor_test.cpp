@@ -251,11 +251,11 @@ TEST_F(FlowchartEditorTest, ElementDialogsArePresetFromTheCell) {
         // Reloading the lists before the dialog leaves the page drawn.
         EXPECT_EQ(form->Image22.Canvas.Pixel(1, 1), kPageColour);
         auto& a = static_cast<TForm3&>(d);
-        EXPECT_EQ(a.ComboBox1.Text, "LED_ROUGE");
+        EXPECT_EQ(a.ComboBox1.Text, "LED_ROUGE1"); // the whole slot
         a.ComboBox2.SetText("BUZ");
     });
     Click(form->SpeedButton17, 1, 1);
-    EXPECT_EQ(FieldAt(Cell(1, 1), 30, 20), "LED_ROUGE BUZ       ");
+    EXPECT_EQ(FieldAt(Cell(1, 1), 30, 20), "LED_ROUGE1BUZ       ");
 
     std::string calc = PaddedTo("Calcul_orga", 129);
     InsertAtColumn(calc, 30, "a = a + 1 ;");

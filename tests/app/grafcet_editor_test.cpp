@@ -163,10 +163,11 @@ TEST_F(GrafcetEditorTest, EditingAStepLoadsItsValuesAndKeepsItsNumber) {
     form->RedrawPage();
     fake->host.AnswerModal("TForm3", [](Form& dialog) {
         auto& d = static_cast<TForm3&>(dialog);
-        EXPECT_EQ(d.ComboBox1.Text, "LED   ");
+        // What was typed, without the blanks of the slots.
+        EXPECT_EQ(d.ComboBox1.Text, "LED");
         EXPECT_EQ(d.ComboBox2.Text, "MOTEUR");
-        EXPECT_EQ(d.ComboBox3.Text, "      ");
-        EXPECT_EQ(d.Edit1.Text, PaddedTo("PROC", 15));
+        EXPECT_EQ(d.ComboBox3.Text, "");
+        EXPECT_EQ(d.Edit1.Text, "PROC");
         EXPECT_EQ(d.ComboBox1.Items().front(), "LED"); // the lists were rebuilt
         d.ComboBox2.SetText("");
         return 1;
