@@ -22,7 +22,12 @@ std::string WithCrLf(const std::string& text) {
 }
 
 std::string AvrFrameProgram(const std::string& chip) {
-    return WithCrLf(AvrChipInclude(chip) + R"(
+    // The Timer 0 overflow enable bit is bit 1 on these chips, bit 0 on the
+    // others.
+    bool bit1 = chip == "AT90S8515" || chip == "ATmega8515" || chip == "AT90S2313";
+    std::string timerMask = bit1 ? "0x02" : "0x01";
+    return WithCrLf(AvrChipInclude(chip) +
+                    R"(
 #include <delay.h>
 #include <stdlib.h>
 //Afficheur LCD
@@ -40,25 +45,25 @@ std::string AvrFrameProgram(const std::string& chip) {
 #include <i2c.h>
 
 //D)"
-                                           "\xE9"
-                                           R"(finition des sorties
+                    "\xE9"
+                    R"(finition des sorties
 #define LED                (PORTB.3)   
 //D)"
-                                           "\xE9"
-                                           R"(finition des entr)"
-                                           "\xE9"
-                                           R"(es
+                    "\xE9"
+                    R"(finition des entr)"
+                    "\xE9"
+                    R"(es
 #define BP1                (PIND.4==1)  
 
 #define _BP1               (PIND.4==0)   
 
 //Liste des variables
 bit PX1 ,PX2 ;    //Variables )"
-                                           "\xE9"
-                                           R"(tapes
+                    "\xE9"
+                    R"(tapes
 bit X1 ,X2 ;    //Variables )"
-                                           "\xE9"
-                                           R"(tapes
+                    "\xE9"
+                    R"(tapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
 unsigned short TX1  ,TX2  ;    //Variables tempo
 
@@ -100,7 +105,8 @@ void init(void)
  MCUCR=0x00;
  GIFR=0x00;
 
- TIMSK=0x02;
+ TIMSK=)" + timerMask +
+                    R"(;
 }
 
 //Programme Principal
@@ -118,10 +124,10 @@ X2 =0;
 while(1)
    {
 //Mise )"
-                                           "\xE0"
-                                           R"( un des sorties en fonction des )"
-                                           "\xE9"
-                                           R"(tapes
+                    "\xE0"
+                    R"( un des sorties en fonction des )"
+                    "\xE9"
+                    R"(tapes
 
 if (X2 )
    LED   =1;
@@ -136,8 +142,8 @@ PX1 =X1 ;
 PX2 =X2 ;
 
 //Gestion de l')"
-                                           "\xE9"
-                                           R"(volution du grafcet
+                    "\xE9"
+                    R"(volution du grafcet
 if ((X1 ) && ((BP1)))
    {X1 =0;X2 =1;}
 if ((X2 ) && ((_BP1)))
