@@ -234,7 +234,7 @@ ProcedureCall ReadProcedureCall(std::string_view cell) {
 
 ForValues ReadForValues(std::string_view record) {
     return {ParseDecimal(WithoutBlanks(FieldAt(record, 10, 10))),
-            ParseDecimal(WithoutBlanks(FieldAt(record, 20, 10))), FieldAt(record, 30, 9)};
+            ParseDecimal(WithoutBlanks(FieldAt(record, 20, 10))), TypedField(record, 30, 9)};
 }
 
 } // namespace quorvel

@@ -194,7 +194,7 @@ TEST_F(FlowchartEditorTest, ForGroupsArePlacedEditedAndErasedWhole) {
             auto& dialog = static_cast<TForm19&>(d);
             EXPECT_EQ(dialog.SpinEdit1.Value, 1);
             EXPECT_EQ(dialog.SpinEdit2.Value, 10);
-            EXPECT_EQ(dialog.ComboBox1.Text, "i        ");
+            EXPECT_EQ(dialog.ComboBox1.Text, "i"); // without the blanks of its slot
         },
         2);
     Click(form->SpeedButton36, 3, 36);

@@ -310,23 +310,39 @@ TEST(LostWork, ReopeningAnElementAndPressingOkLeavesItsCellAsItWas) {
         s.form->Image1Click();
         EXPECT_EQ(s.form->ProjectDocument.Lines(), before);
     }
-    const std::string cells[] = {
-        "Sous_prog_orga" + Blanks(5) + "avance_lente" + Blanks(2),
-        "Action_orga" + Blanks(18) + "LED" + Blanks(7) + "MOTEUR1234" + Blanks(10) + "BUZ" +
-            Blanks(40),
-        "Texte" + Blanks(14) + "un" + Blanks(18) + "deux mots" + Blanks(71) + "une sixieme ligne" +
-            Blanks(24),
+    // On a flowchart, through the properties command: each symbol at (3, 3),
+    // its dialog confirmed with its OK button as it was loaded.
+    const std::vector<std::vector<std::pair<int, std::string>>> symbols = {
+        {{303, "Sous_prog_orga" + Blanks(5) + "avance_lente" + Blanks(2)}},
+        {{303, "Action_orga" + Blanks(18) + "LED" + Blanks(7) + "MOTEUR1234" + Blanks(10) + "BUZ" +
+                   Blanks(40)}},
+        {{303, "Texte" + Blanks(14) + "un" + Blanks(18) + "deux mots" + Blanks(71) +
+                   "une sixieme ligne" + Blanks(24)}},
+        {{303, "For1"},
+         {304, "For2"},
+         {305, "For3" + Blanks(5) + "1" + Blanks(9) + "10" + Blanks(8) + "i" + Blanks(9) + "+" +
+                   Blanks(38)},
+         {405, "For4"},
+         {406, "For5"}},
     };
-    for (const std::string& cell : cells) {
+    for (const auto& cells : symbols) {
         Session s;
-        s.OpenFlowchart({{303, cell}});
-        for (const char* dialog : {"TForm13", "TForm3", "TForm17"})
-            s.f.fake.host.AnswerModal(dialog, [](Form&) { return 1; });
+        s.OpenFlowchart(cells);
+        const std::vector<std::string> before = s.form->ProjectDocument.Lines();
+        for (const char* dialog : {"TForm13", "TForm3", "TForm17", "TForm19"})
+            for (int twice = 0; twice < 2; ++twice)
+                s.f.fake.host.AnswerModal(dialog, [](Form& d) {
+                    d.FindControl("BitBtn1")->UserClick();
+                    return 1;
+                });
         s.form->HoverCol = 3;
         s.form->HoverRow = 3;
         s.form->Proprits1.UserClick();
         s.form->Proprits1.UserClick(); // twice: nothing grows
-        EXPECT_EQ(s.Flow(3, 3), cell);
+        for (const auto& [cell, text] : cells)
+            EXPECT_EQ(s.Flow(cell / 100, cell % 100), text);
+        EXPECT_EQ(s.form->ProjectDocument.Lines(), before) << cells.front().second;
+        EXPECT_TRUE(s.Messages().empty()) << s.Messages().front();
     }
 }
 

@@ -109,14 +109,13 @@ TEST_F(FlowchartCellsTest, ProcedureAndForRecordsAreReadBack) {
             EXPECT_EQ(ProcedureText(call.Name), ProcedureText(k.call));
         }
     }
-    std::string record = PaddedTo("For3", 73);
-    InsertAtColumn(record, 10, "-5");
-    InsertAtColumn(record, 20, "12");
-    InsertAtColumn(record, 30, "i");
+    // "For3" padded to 73: start at 10, end at 20, variable at 30, sign at 40.
+    const std::string record = "For3" + Blanks(5) + "-5" + Blanks(8) + "12" + Blanks(8) + "i" +
+                               Blanks(9) + "-" + Blanks(39);
     ForValues v = ReadForValues(record);
     EXPECT_EQ(v.Start, -5);
     EXPECT_EQ(v.End, 12);
-    EXPECT_EQ(v.Variable, "i        ");
+    EXPECT_EQ(v.Variable, "i");
     EXPECT_EQ(ReadForValues(PaddedTo("For3", 73)).Start, std::nullopt);
 }
 
