@@ -389,7 +389,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         t.BitBtn1.UserClick();
     });
     Click(form->SpeedButton16, 1, 1);
-    EXPECT_EQ(Cell(1, 1), IfText("INFR3=1", "(INFR3==1)"));
+    EXPECT_EQ(Cell(1, 1),
+              "If_orga" + Blanks(12) + "INFR3=1" + Blanks(73) + "(INFR3==1)" + Blanks(25));
     // The test cell hands its sensor to the next showing.
     Answer("TForm27", [](Form& d) {
         auto& t = static_cast<TForm27&>(d);
@@ -399,7 +400,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
     });
     f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton16, 1, 1);
-    EXPECT_EQ(Cell(1, 1), IfText("INFR3=0", "(INFR3==0)"));
+    EXPECT_EQ(Cell(1, 1),
+              "If_orga" + Blanks(12) + "INFR3=0" + Blanks(73) + "(INFR3==0)" + Blanks(25));
     Answer("TForm27", [](Form& d) {
         auto& t = static_cast<TForm27&>(d);
         t.RadioButton5.UserClick();
@@ -407,7 +409,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
     });
     Click(form->SpeedButton22, 4, 4);
     EXPECT_EQ(Cell(4, 4), "While0");
-    EXPECT_EQ(Cell(4, 5), LoopTestText("INFR3=1", "(INFR3==1)"));
+    EXPECT_EQ(Cell(4, 5),
+              "While" + Blanks(14) + "INFR3=1" + Blanks(73) + "(INFR3==1)" + Blanks(26));
 
     Answer("TForm28", [](Form& d) {
         auto& m = static_cast<TForm28&>(d);
@@ -417,7 +420,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         m.BitBtn1.UserClick();
     });
     Click(form->SpeedButton17, 2, 2);
-    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    EXPECT_EQ(Cell(2, 2), "Action_orga" + Blanks(18) + "MOTE51=0" + Blanks(2) + "MOTE52=0" +
+                              Blanks(2) + "MOTE61=1" + Blanks(2) + "MOTE62=0" + Blanks(51));
     Answer(
         "TForm28",
         [](Form& d) {
@@ -428,7 +432,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         2);
     f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton17, 2, 2);
-    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    EXPECT_EQ(Cell(2, 2), "Action_orga" + Blanks(18) + "MOTE51=0" + Blanks(2) + "MOTE52=0" +
+                              Blanks(2) + "MOTE61=1" + Blanks(2) + "MOTE62=0" + Blanks(51));
     EXPECT_EQ(form->UndoCounter, 5);
     Answer("TForm13", [](Form& d) {
         auto& p = static_cast<TForm13&>(d);
