@@ -37,22 +37,21 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The file a path finally names: a symbolic link is followed (a relative
 // target from the link's folder) until a name that is no link, so that a
-// save replaces the linked file and the link stays. A loop of links gives
-// the last name reached.
-std::string FinalTarget(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
+// save replaces the linked file and the link stays. Nothing for a loop of
+// links.
+std::optional<std::string> FinalTarget(std::string path) {
+    for (int hops = 0; hops <= 40; ++hops) {
         char target[PATH_MAX];
         ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-        if (n < 0) break;
+        if (n <= 0) return path;
         std::string next(target, static_cast<std::size_t>(n));
-        if (next.empty()) break;
         if (next.front() != '/') {
             std::size_t slash = path.rfind('/');
             next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
         }
         path = std::move(next);
     }
-    return path;
+    return std::nullopt;
 }
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -119,7 +118,12 @@ std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::st
 }
 
 bool WriteNativeFileAtomic(const std::string& path, std::string_view bytes, std::string& error) {
-    const std::string nativePath = FinalTarget(path);
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target) {
+        error = std::strerror(ELOOP);
+        return false;
+    }
+    const std::string& nativePath = *target;
     RemoveLeftoverTemporaries(nativePath);
     std::string temp = nativePath + std::string(kTemporarySuffix) + "XXXXXX";
     int fd = ::mkstemp(temp.data());

@@ -62,6 +62,13 @@ TEST_F(LinuxServicesTest, SavingThroughASymbolicLinkReplacesTheLinkedFileAndKeep
     ASSERT_EQ(::symlink("real/later.gro", (folder + "later.gro").c_str()), 0);
     ASSERT_TRUE(fs.WriteFileAtomic(folder + "later.gro", "x", error)) << error;
     EXPECT_EQ(Read(folder + "real/later.gro"), "x");
+    // A loop of links names no file: the save fails and says why.
+    ASSERT_EQ(::symlink("b.gro", (folder + "a.gro").c_str()), 0);
+    ASSERT_EQ(::symlink("a.gro", (folder + "b.gro").c_str()), 0);
+    EXPECT_FALSE(fs.WriteFileAtomic(folder + "a.gro", "x", error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_EQ(::lstat((folder + "a.gro").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST_F(LinuxServicesTest, ASaveRemovesTheTemporariesAKilledSaveOfTheSameFileLeft) {
