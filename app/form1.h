@@ -381,6 +381,16 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
+    void BitBtn1Click();
+    // The program of the last generation carries the debug link.
+    bool DebugBuildChosen() const;
+    // The settings file loaded whole for a change (a missing file is
+    // reported and replaced by five lines) and written whole back; false
+    // after a reported failure.
+    bool LoadSettingsForChange(LineBuffer& settings);
+    bool SaveSettings(const LineBuffer& settings);
+
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
 
@@ -478,6 +488,14 @@ class TForm1 : public Form {
     void PrintText(const LineBuffer& text);
     // Runs one print job; false when it failed (the reason is in error).
     bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
+
+    // The transfer's branches; a program that cannot be started is reported.
+    void TransferToCodeVision();
+    void TransferToPicBoard();
+    void HandHexToBoard();
+    void ShowCompilerListing();
+    bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
+    void ShowToolChainProblem(const std::string& text);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;
