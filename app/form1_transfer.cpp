@@ -3,6 +3,7 @@
 // success message (PIC); a compile without a hex file shows its listing.
 #include "app/app_windows.h"
 #include "app/form1.h"
+#include "document/project_document.h"
 #include "document/settings_file.h"
 #include "toolchain/debug_menu_state.h"
 #include "toolchain/pic_tool_chain.h"
@@ -16,7 +17,7 @@ bool TForm1::DebugBuildChosen() const {
 }
 
 void TForm1::BitBtn1Click() {
-    const bool pic = ProjectDocument.Get(0).substr(2, 2) != "AT";
+    const bool pic = HeaderChipFamily(ProjectDocument.Get(0)) != "AT";
     SetDebugMenuAfterTransfer(DebugMenuItems(), pic, DebugBuildChosen());
     PageTabs.TabIndex = 0;
     RedrawPage();
