@@ -9,7 +9,7 @@ TForm29::TForm29(Services& services) : Form(services, "TForm29") {
     ClientWidth = 211;
     ClientHeight = 54;
     Label1.Caption = "COMPILATION EN COURS";
-    Label1.SetBounds(48, 16, 120, 13);
+    Label1.SetBounds(48, 16, 150, 16);
     Timer1.Interval = 500;
     Timer1.Enabled = false;
     Timer1.OnTimer = [this] { Timer1Timer(); };
