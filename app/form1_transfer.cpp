@@ -67,6 +67,8 @@ void TForm1::TransferToPicBoard() {
         ShowToolChainProblem(ProgramNotStartedText(FileAccess().language, wait.StartError));
         return;
     case CompileOutcome::Running:
+        ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, 0));
+        return;
     case CompileOutcome::TimedOut:
         ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, wait.WaitLimitSeconds));
         return;

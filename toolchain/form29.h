@@ -34,6 +34,8 @@ class TForm29 : public Form {
     std::string StartError;
 
     void Activate() override { FormActivate(); }
+    // However the window closed, the wait is over.
+    void Deactivate() override { Timer1.Enabled = false; }
     void FormActivate();
     void Timer1Timer();
 

@@ -17,19 +17,20 @@ std::string ProgramNotStartedText(Language language, const std::string& reason) 
 }
 
 std::string CompileUnfinishedText(Language language, int waitLimitSeconds) {
-    const std::string seconds = std::to_string(waitLimitSeconds);
+    const std::string within =
+        waitLimitSeconds > 0 ? " " + std::to_string(waitLimitSeconds) + " s" : std::string();
     switch (language) {
     case Language::English:
-        return "CC5X did not finish compiling within " + seconds +
-               " s: the program is not transferred.";
+        return "CC5X did not finish compiling" + (within.empty() ? "" : " within" + within) +
+               ": the program is not transferred.";
     case Language::Spanish:
-        return "CC5X no termin\xf3 la compilaci\xf3n en " + seconds +
-               " s: el programa no se transfiere.";
+        return "CC5X no termin\xf3 la compilaci\xf3n" + (within.empty() ? "" : " en" + within) +
+               ": el programa no se transfiere.";
     case Language::French:
         break;
     }
-    return "CC5X n'a pas termin\xe9 la compilation en " + seconds +
-           " s : le programme n'est pas transf\xe9r\xe9.";
+    return "CC5X n'a pas termin\xe9 la compilation" + (within.empty() ? "" : " en" + within) +
+           " : le programme n'est pas transf\xe9r\xe9.";
 }
 
 std::string OutputNotDeletedText(Language language, const std::string& path) {

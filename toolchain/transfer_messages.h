@@ -8,7 +8,8 @@ namespace quorvel {
 
 // reason names the program and what kept it from starting.
 std::string ProgramNotStartedText(Language language, const std::string& reason);
-// The compiler had not ended: nothing of its output is used.
+// The compiler had not ended: nothing of its output is used. A limit of 0
+// leaves the time out (the wait was closed before it).
 std::string CompileUnfinishedText(Language language, int waitLimitSeconds);
 // A file of an earlier compile could not be deleted.
 std::string OutputNotDeletedText(Language language, const std::string& path);

@@ -60,6 +60,7 @@ TEST_F(LinuxShellTest, AFailedStartNamesTheProgramAndTheReason) {
         {"quorvel-no-such-program", "", "No such file or directory"},
         {folder + "ok", folder + "nowhere", "working folder"},
         {folder + "tool.exe", "", "wine is not installed"},
+        {"", "", "no program is named"},
     };
     ScopedEnv path("PATH", folder.c_str()); // no wine in a folder of our own
     for (const Case& c : cases) {

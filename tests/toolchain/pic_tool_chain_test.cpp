@@ -84,10 +84,16 @@ TEST_F(CompileWait, StartsTheCompilerInTheProgramFolderAndWaitsForItsEnd) {
     EXPECT_FALSE(wait.Timer1.Enabled);
 }
 
-TEST_F(CompileWait, GivesUpAtTheWaitLimitAndReportsAStartFailure) {
+TEST_F(CompileWait, GivesUpAtTheWaitLimitOrWhenClosedAndReportsAStartFailure) {
     Run(-1);
     EXPECT_EQ(wait.Outcome, CompileOutcome::TimedOut);
     EXPECT_EQ(wait.CompileWaitTicks, 20); // 10 s of 500 ms ticks
+    EXPECT_FALSE(wait.Timer1.Enabled);
+
+    // Closed by its close box while the compiler runs.
+    fake.host.AnswerModal("TForm29", [](Form&) { return 2; });
+    wait.ShowModal();
+    EXPECT_EQ(wait.Outcome, CompileOutcome::Running);
     EXPECT_FALSE(wait.Timer1.Enabled);
 
     fake.shell.StartFails = true;
