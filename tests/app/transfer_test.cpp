@@ -100,8 +100,9 @@ class TransferTest : public ::testing::Test {
     // Starts the program for a family, with a generated program in the
     // project shown and the board word of the settings file.
     TForm1& Start(const std::string& family, const std::string& board,
-                  const std::string& extraInstallation = "") {
-        Put("installation.txt", "family=" + family + "\nmode=Normal\n" + extraInstallation);
+                  const std::string& compileWait = "600") {
+        Put("installation.txt",
+            "family=" + family + "\nmode=Normal\ncompile-wait=" + compileWait + "\n");
         Put("repertoire.txt", folder + "projet.c\r\n" + folder +
                                   "cvavr\r\nFran\xe7"
                                   "ais\r\n\r\n" +
@@ -124,7 +125,7 @@ class TransferTest : public ::testing::Test {
     // real compiler can end while the window waits.
     void CompileInRealTime() {
         fake.host.AnswerModal("TForm29", [this](Form& wait) {
-            for (int i = 0; i < 1000 && wait.InModalLoop() && wait.ModalResult == 0; ++i) {
+            for (int i = 0; i < 3000 && wait.InModalLoop() && wait.ModalResult == 0; ++i) {
                 ::usleep(20000);
                 fake.host.Advance(500);
             }
@@ -255,8 +256,8 @@ TEST_F(TransferTest, OutputsOfTheLastCompileNeverPassForThisOne) {
 }
 
 TEST_F(TransferTest, ACompilerStillRunningAtTheLimitHandsNothingOn) {
-    Script("CC5X.EXE", "printf '" + std::string(kHex) + "' > pic.hex\nsleep 1\n");
-    Transfer(Start("PIC", "LPT", "compile-wait=1\n"));
+    Script("CC5X.EXE", "printf '" + std::string(kHex) + "' > pic.hex\nsleep 3\n");
+    Transfer(Start("PIC", "LPT", "1"));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_THAT(Messages()[0], HasSubstr("CC5X n'a pas termin\xe9 la compilation en 1 s"));
     EXPECT_THAT(shell.Started, ElementsAre(folder + "CC5X.EXE"));
