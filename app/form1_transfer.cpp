@@ -61,6 +61,7 @@ void TForm1::TransferToPicBoard() {
     }
     TForm29& wait = w.Form29;
     wait.ProgramFolder = ProgramFolder;
+    SaveDialog1.InitialDir = ProgramFolder;
     wait.ShowModal();
     switch (wait.Outcome) {
     case CompileOutcome::NotStarted:

@@ -78,6 +78,10 @@ TEST(TransferEntries, TheDebugMenuFollowsTheFamilyAndTheDebugChoice) {
     EXPECT_TRUE(form.Stop1.Enabled);
     EXPECT_TRUE(form.Modecontinu1.Checked);
     EXPECT_FALSE(form.ModePasPas1.Checked);
+    // After a compile the save dialog opens in the program folder.
+    form.Enregistrersous1Click();
+    ASSERT_FALSE(pic.f.fake.dialogs.FileRequests.empty());
+    EXPECT_EQ(pic.f.fake.dialogs.FileRequests.back().InitialFolder, "/q/");
 
     Transfer avr("AVR");
     avr.ChooseDebugLink(false);
