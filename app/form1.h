@@ -18,6 +18,7 @@
 #include "editor/grafcet_cells.h"
 #include "editor/pick_lists.h"
 #include "platform/form.h"
+#include "toolchain/debug_menu_state.h"
 
 namespace quorvel {
 
@@ -227,6 +228,11 @@ class TForm1 : public Form {
     MenuItem& N16 = AddMenu("N16", "-", &Miseaupoint1);
     MenuItem& Modecontinu1 = AddMenu("Modecontinu1", "Mode continu", &Miseaupoint1);
     MenuItem& ModePasPas1 = AddMenu("ModePasPas1", "Mode Pas \xe0 Pas", &Miseaupoint1);
+    // The items that the generation, compile, transfer and connection set.
+    DebugMenu DebugMenuItems() {
+        return {Miseaupoint1, Connection1, DconnectionavecleC1, VisualisationES1, Chronogramme1,
+                Run1,         Stop1,       Modecontinu1,        ModePasPas1,      Timer2};
+    }
 
     MenuItem& Aide1 = AddMenu("Aide1", "Aide", &MainMenu1);
     MenuItem& Aide2 = AddMenu("Aide2", "Aide", &Aide1);
@@ -376,6 +382,16 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
+    void BitBtn1Click();
+    // The program of the last generation carries the debug link.
+    bool DebugBuildChosen() const;
+    // The settings file loaded whole for a change (a missing file is
+    // reported and replaced by five lines) and written whole back; false
+    // after a reported failure.
+    bool LoadSettingsForChange(LineBuffer& settings);
+    bool SaveSettings(const LineBuffer& settings);
+
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
 
@@ -480,6 +496,14 @@ class TForm1 : public Form {
     void PrintText(const LineBuffer& text);
     // Runs one print job; false when it failed (the reason is in error).
     bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
+
+    // The transfer's branches; a program that cannot be started is reported.
+    void TransferToCodeVision();
+    void TransferToPicBoard();
+    void HandHexToBoard();
+    void ShowCompilerListing();
+    bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
+    void ShowToolChainProblem(const std::string& text);
 
     AppWindows* windows_ = nullptr;
     bool started_ = false;

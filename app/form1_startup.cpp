@@ -35,6 +35,7 @@ void TForm1::FormActivate() {
     Installation installation = ReadInstallation(s.files, ProgramFolder);
     ChipFamily = installation.ChipFamily;
     WorkingMode = installation.WorkingMode;
+    w.Form29.WaitLimitSeconds = installation.CompileWaitSeconds;
     UndoCounter = 0;
 
     // 2. Stale undo snapshots.
