@@ -43,9 +43,11 @@ TEST(AvrGeneratorTest, DefinesPadTheirNamesToColumnTwenty) {
 }
 
 // Level actions from two steps (and twice from one), an activation
-// statement, and a pulse action of two steps.
+// statement calling a user procedure, and a pulse action of two steps.
 TEST(AvrGeneratorTest, LevelPulseAndActivationActions) {
     TestProject p;
+    p.config.RoutineNames[3] = "init_moteur";
+    p.config.RoutineBodies[3] = {"void init_moteur(void)", "{", "C3=0;", "}"};
     p.Output(9, "LED").Input(17, "BP");
     p.InitialStep(0, 0, 1, {"LED", "C2++"}).Transition(0, 1, "BP", "((BP))");
     p.Step(0, 2, 2, {"", "", "", ""}, "init_moteur()").Transition(0, 3, "_BP", "((!BP))");
@@ -98,10 +100,10 @@ TEST(AvrGeneratorTest, AChoiceBetweenTwoSequences) {
 // gives its first line and the separator.
 TEST(AvrGeneratorTest, UserRoutinesAndLibraryHeader) {
     TestProject p = SingleSequence();
-    p.config.Library = "outils.h";
-    p.config.RoutineNames[0] = "double";
+    p.config.Library = "math.h";
+    p.config.RoutineNames[0] = "twice";
     p.config.RoutineBodies[0] = {
-        "unsigned short double(unsigned short v)", "{", "return 2*v;", "}", "", ""};
+        "unsigned short twice(unsigned short v)", "{", "return 2*v;", "}", "", ""};
     p.config.RoutineNames[4] = "vide";
     ExpectGoldenProgram("avr_user_routines.c", p.Read());
 }

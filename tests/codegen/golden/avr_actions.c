@@ -49,6 +49,11 @@ void init(void)
 }
 
 //Fonctions définies par l'utilisateur
+void init_moteur(void)
+{
+C3=0;
+}
+
 
 //Programme Principal
 void main(void)

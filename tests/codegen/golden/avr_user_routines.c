@@ -1,5 +1,5 @@
 #include <90s8535.h>
-#include <outils.h>
+#include <math.h>
 #include <delay.h>
 #include <stdlib.h>
 
@@ -52,7 +52,7 @@ void init(void)
 }
 
 //Fonctions définies par l'utilisateur
-unsigned short double(unsigned short v)
+unsigned short twice(unsigned short v)
 {
 return 2*v;
 }
