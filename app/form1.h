@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/generated_texts.h"
+#include "codegen/monitored_tables.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
@@ -55,8 +57,13 @@ class TForm1 : public Form {
     std::string ProgramFolder; // ends with the path separator
     std::int32_t UndoCounter = 0;
     std::string CaptionPrefix;
-    LanguageTable Texts;                                  // the LanguageTable
-    std::array<std::uint8_t, 97> StepColumn{}, StepRow{}; // steps 1 to 96
+    LanguageTable Texts; // the LanguageTable
+    // The monitored names and step positions every generation fills.
+    MonitoredTables Monitored;
+    std::array<std::string, kMonitoredSlots + 1>& MonitoredNameTable = Monitored.MonitoredNameTable;
+    std::uint8_t& NextMonitoredSlot = Monitored.NextMonitoredSlot;
+    std::array<std::uint8_t, kRecordedSteps + 1>&StepColumn = Monitored.StepColumn,
+                                              &StepRow = Monitored.StepRow; // steps 1 to 96
     std::uint8_t HighlightCol = 0, HighlightRow = 0, LastHighlightCol = 0, LastHighlightRow = 0;
     // Counted while the pick lists are rebuilt; the generators read them.
     std::uint8_t OutputCount = 0; // pin rows giving an output
@@ -391,6 +398,10 @@ class TForm1 : public Form {
     // after a reported failure.
     bool LoadSettingsForChange(LineBuffer& settings);
     bool SaveSettings(const LineBuffer& settings);
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
+    void GeneratePicSource();
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
@@ -409,6 +420,14 @@ class TForm1 : public Form {
     void Copiespciale1Click();
 
   private:
+    // The steps of a compile.
+    bool AskDebugChoice(bool linkRefused);
+    void RebuildGeneratorLists();
+    void ShowGeneratedTexts(const GeneratedTexts& out);
+    void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
+    bool SaveCFile(const LineBuffer& text);
+    void Inform(const std::string& text);
+
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.
     FlowTool DownFlowTool() const;
