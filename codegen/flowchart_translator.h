@@ -42,6 +42,17 @@ struct FlowchartPageText {
     bool ReachedEnd = false; // the walk came to the end symbol
 };
 
+// What the window shows of one page that a generation translated, in the
+// order the pages were translated.
+struct TranslatedPage {
+    int Page = 0; // as in the request
+    int Tab = 0;  // the page's tab, for an interrupt page
+    FlowWalkError Error = FlowWalkError::None;
+    bool Marked = false;
+    FlowCell Cell;
+    bool ReachedEnd = false;
+};
+
 // The walk takes at most this many steps on a page.
 inline constexpr int kFlowWalkLimit = 500;
 
