@@ -2,6 +2,7 @@
 
 #include "codegen/avr_flowchart_program.h"
 #include "tests/codegen/flowchart_program_fixture.h"
+#include "tests/codegen/golden_file.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
 
@@ -10,23 +11,6 @@ namespace {
 
 using testtools::AvrSimulation;
 using testtools::BuildCodeVisionProgram;
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::string FlowchartFile(FlowchartProject& p) {
-    GeneratorInput in = p.Read();
-    AvrProgramTexts out;
-    out.Trace = {"#include <mega16.h>", "#include <delay.h>", "#include <stdlib.h>", ""};
-    MonitoredTables tables;
-    AvrFlowchartOutcome o = WriteAvrFlowchartProgram(in, out, tables);
-    EXPECT_FALSE(o.Stopped) << o.Refusal;
-    return Joined(out.Trace);
-}
 
 // Counts n up in a for loop, then copies the button BP on PD0 to the LED on
 // PB0 for ever.
@@ -65,7 +49,7 @@ TEST(AvrFlowchartRun, AForLoopThenAnInputReadInALoopDrivingAnOutput) {
         .Put(0, 9, "Fin_org");
     for (int r = 8; r <= 10; ++r)
         p.Put(3, r, "Orga vertical");
-    const std::string file = FlowchartFile(p);
+    const std::string file = CrLfText(FlowchartFile(p).Trace);
     auto build = BuildCodeVisionProgram(file, "ATmega16");
     ASSERT_TRUE(build.Ok) << build.Diagnostics << file;
     AvrSimulation sim(build.ElfPath, "atmega16", 4000000);
