@@ -1,8 +1,8 @@
 // COMPILER on a flowchart: the walk of a full main page and the whole AVR
-// program with its interrupt pages, which must stay well under a millisecond.
+// file with its interrupt pages, which must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "codegen/avr_flowchart_program.h"
+#include "codegen/avr_generator.h"
 #include "codegen/flowchart_translator.h"
 #include "document/configuration_lines.h"
 #include "document/project_document.h"
@@ -96,19 +96,18 @@ void TranslateFullMainPage(benchmark::State& state) {
 }
 BENCHMARK(TranslateFullMainPage)->Arg(1)->Arg(2);
 
-void WriteFlowchartProgramWithItsInterruptPages(benchmark::State& state) {
+void GenerateFlowchartFileWithItsInterruptPages(benchmark::State& state) {
     const int factor = static_cast<int>(state.range(0));
     LineBuffer doc = Project(factor);
     GeneratorInput in = GeneratorInputOf(doc);
     for (auto _ : state) {
-        AvrProgramTexts out;
         MonitoredTables tables;
-        AvrFlowchartOutcome outcome = WriteAvrFlowchartProgram(in, out, tables);
-        benchmark::DoNotOptimize(out.Trace.size());
-        if (outcome.Stopped) state.SkipWithError("the program stops");
+        GeneratedTexts out = GenerateAvrSource(in, tables);
+        benchmark::DoNotOptimize(out.TraceCodeText.Count());
+        if (out.Stopped()) state.SkipWithError("the program stops");
     }
 }
-BENCHMARK(WriteFlowchartProgramWithItsInterruptPages)->Arg(1)->Arg(2);
+BENCHMARK(GenerateFlowchartFileWithItsInterruptPages)->Arg(1)->Arg(2);
 
 } // namespace
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codegen/avr_flowchart_tables.h"
+#include "codegen/avr_frame.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
 #include "document/project_document.h"
@@ -10,113 +11,68 @@
 namespace quorvel {
 namespace {
 
-// A pin row of the table: rows 1 to 8 are port A bits 0 to 7, and so on.
-struct PinRow {
-    char Port;
-    int Bit;
-    std::string Direction; // "S " output, "E " input
-    std::string Mnemonic;  // up to 6 characters
-};
-
-PinRow PinRowOf(const GeneratorInput& in, int row) {
-    const std::string& line = in.Line(static_cast<std::size_t>(row));
-    return {static_cast<char>('A' + (row - 1) / 8), (row - 1) % 8, FieldAt(line, 1, 2),
-            FieldAt(line, 3, 6)};
-}
-
-bool Named(const PinRow& pin) {
-    return !pin.Mnemonic.empty() && pin.Mnemonic != Blanks(6);
-}
-
-// "#define " and the name, then the text at column 20: what follows it are
-// the blanks left of ten put after the name.
-std::string DefineLine(const std::string& name, const std::string& text) {
-    std::string line = "#define " + name + Blanks(10);
-    InsertAtColumn(line, 20, text);
-    return line;
-}
-
-bool AnyAnalogue(const GeneratorInput& in) {
-    for (bool on : in.Project.Analogue)
-        if (on) return true;
-    return false;
-}
-
 // A list's index as a register value: the clock-source lists give their
 // register bits by their item number.
 std::string IndexHex(const ListChoice& list) {
-    return Hex2(static_cast<std::uint32_t>(list.Index < 0 ? 0 : list.Index));
-}
-
-bool IsAt90s2313(const GeneratorInput& in) {
-    return in.Project.Chip == "AT90S2313";
+    return Hex2(static_cast<unsigned>(list.Index < 0 ? 0 : list.Index));
 }
 
 class FlowchartWriter {
   public:
-    FlowchartWriter(const GeneratorInput& in, AvrProgramTexts& out, MonitoredTables& tables)
+    FlowchartWriter(const GeneratorInput& in, GeneratedTexts& out, MonitoredTables& tables)
         : in_(in), out_(out), tables_(tables), chip_(in.Project.Chip), p_(in.Peripherals) {}
 
-    AvrFlowchartOutcome Write() {
+    void Write() {
         PinDefines();
         Variables();
         LibraryRoutines();
         // debug link: the link routines lpt(), the link timer's interrupt
         // routine and step() go to the traced text here in a debug build.
-        if (!InterruptRoutines()) return Stop();
+        if (!InterruptRoutines()) return;
         Init();
-        if (!Main()) return Stop();
-        return outcome_;
+        Main();
     }
 
   private:
     // ---- the three texts ----
     void C(const std::string& line) {
-        out_.Code.push_back(line);
-        out_.Trace.push_back(line);
+        out_.CodeText.Append(line);
+        out_.TraceCodeText.Append(line);
     }
     void C(std::initializer_list<const char*> lines) {
         for (const char* line : lines)
             C(std::string(line));
     }
-    void A(const std::string& line) { out_.Algorithm.push_back(line); }
+    // A piece of the frame, written to each C text in turn.
+    void C(void (*piece)(const GeneratorInput&, LineBuffer&)) {
+        piece(in_, out_.CodeText);
+        piece(in_, out_.TraceCodeText);
+    }
+    void A(const std::string& line) { out_.AlgorithmText.Append(line); }
     const std::string& T(LanguageEntry entry) const { return in_.Text(entry); }
     void Empty3() {
         C(std::string());
         A(std::string());
     }
-
-    AvrFlowchartOutcome Stop() {
-        outcome_.Stopped = true;
-        out_ = {};
-        return outcome_;
-    }
+    bool At90s2313() const { return chip_ == "AT90S2313"; }
 
     // ---- pins ----
     void PinDefines() {
         C("//" + T(HeadingOutputs));
         A(T(HeadingOutputs));
-        for (int row = 1; row <= 32; ++row) {
-            PinRow pin = PinRowOf(in_, row);
-            if (pin.Direction != "S " || !Named(pin)) continue;
-            PinDefine(pin, std::string("(PORT") + pin.Port + "." + std::to_string(pin.Bit) + ")");
-        }
+        for (const PinRowText& pin : AvrOutputRows(in_))
+            PinDefine(pin, "(PORT");
         Empty3();
         C("//" + T(HeadingInputs));
         A(T(HeadingInputs));
-        for (int row = 1; row <= 32; ++row) {
-            PinRow pin = PinRowOf(in_, row);
-            if (pin.Direction != "E " || !Named(pin) || pin.Mnemonic.starts_with("CR") ||
-                pin.Mnemonic.starts_with("CAN"))
-                continue;
-            PinDefine(pin, std::string("(PIN") + pin.Port + "." + std::to_string(pin.Bit) + ")");
-        }
+        for (const PinRowText& pin : AvrInputRows(in_))
+            PinDefine(pin, "(PIN");
         Empty3();
     }
-    void PinDefine(const PinRow& pin, const std::string& text) {
-        C(DefineLine(pin.Mnemonic, text));
-        A(std::string("    PORT") + pin.Port + "    Bit N\xb0" + std::to_string(pin.Bit) + "    " +
-          pin.Mnemonic);
+    void PinDefine(const PinRowText& pin, const std::string& reg) {
+        const std::string bit = std::to_string(pin.Bit);
+        C(DefineLine("#define " + pin.Mnemonic, reg + pin.Port + "." + bit + ")"));
+        A(std::string("    PORT") + pin.Port + "    Bit N\xb0" + bit + "    " + pin.Mnemonic);
     }
 
     // ---- typed variables ----
@@ -132,8 +88,7 @@ class FlowchartWriter {
             for (std::size_t slot = 0; slot < kVariableSlots; ++slot) {
                 std::string name =
                     VariableName(FieldAt(line, slot == 0 ? 1 : 10 * slot, kVariableNameWidth));
-                if (name.empty()) continue;
-                names += (names.empty() ? "" : ",") + name;
+                if (!name.empty()) names += (names.empty() ? "" : ",") + name;
             }
             if (names.empty()) continue;
             C(types[type] + names + ";");
@@ -149,7 +104,7 @@ class FlowchartWriter {
         if (AnyAnalogue(in_)) {
             A(T(AlgoAdcProcedure));
             A("");
-            AdcRoutine();
+            C(AppendAvrAdcRoutine);
         }
         UserRoutines();
         if (p_.Lcd) {
@@ -164,28 +119,15 @@ class FlowchartWriter {
         if (p_.Keypad) KeypadRoutine();
     }
 
-    void AdcRoutine() {
-        const bool a = chip_ == "ATmega16" || chip_ == "ATmega8535" || chip_ == "ATmega32";
-        C({"// Conversion CAN", "unsigned short CAN(unsigned char entree)", "{", "ADMUX=entree;"});
-        if (a)
-            C({"ADCSRA|=0x40;", "while ((ADCSRA & 0x10)==0);", "ADCSRA|=0x10;"});
-        else
-            C({"ADCSR|=0x40;", "while ((ADCSR & 0x10)==0);", "ADCSR|=0x10;"});
-        C({"return ADCW;", "}", ""});
-    }
-
+    // No heading comment, and the empty line after each body in the shown
+    // text only.
     void UserRoutines() {
         for (std::size_t j = 0; j < in_.Project.Routines.size(); ++j) {
-            const RoutineChoice& routine = in_.Project.Routines[j];
-            if (!routine.Enabled || routine.Name.empty()) continue;
-            const std::size_t first = 1001 + 100 * j;
-            std::size_t last = first;
-            for (std::size_t line = first; line <= first + 98; ++line)
-                if (!in_.Line(line).empty()) last = line;
-            for (std::size_t line = first; line <= last; ++line)
-                C(in_.Line(line));
-            out_.Code.push_back("");
-            A(T(static_cast<LanguageEntry>(AlgoUserFunction1 + j)) + routine.Name);
+            if (!AvrRoutineInUse(in_, j)) continue;
+            for (const std::string& line : AvrRoutineBody(in_, j))
+                C(line);
+            out_.CodeText.Append("");
+            A(T(static_cast<LanguageEntry>(AlgoUserFunction1 + j)) + in_.Project.Routines[j].Name);
             A("");
         }
     }
@@ -197,7 +139,7 @@ class FlowchartWriter {
         C("void PWM" + k + "(unsigned long alpha" + k + ")");
         C({"    {", "    unsigned short maxi;"});
         if (auto maxi = PwmMaxiLine(p_.PwmResolution.Index)) C(*maxi);
-        std::string reg = n == 2 ? "OCR1B" : IsAt90s2313(in_) ? "OCR1" : "OCR1A";
+        const std::string reg = n == 2 ? "OCR1B" : At90s2313() ? "OCR1" : "OCR1A";
         C("    " + reg + "=maxi-(((100-alpha" + k + ") * maxi)/100);");
         C({"    }", ""});
     }
@@ -264,17 +206,21 @@ class FlowchartWriter {
     }
 
     std::string Timer0ReloadLine() const {
-        return " TCNT0 = 0x" + Hex2(static_cast<std::uint32_t>(p_.Timer0Reload & 0xFF)) + ";";
+        return " TCNT0 = 0x" + Hex2(static_cast<unsigned>(p_.Timer0Reload & 0xFF)) + ";";
     }
 
     bool Translate(int page, int tab) {
         FlowchartPageText text = TranslateFlowchartPage(
             {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts});
-        outcome_.Pages.push_back({page, tab, text.Error, text.Marked, text.Cell, text.ReachedEnd});
+        out_.FlowchartPages.push_back(
+            {page, tab, text.Error, text.Marked, text.Cell, text.ReachedEnd});
         if (text.Error != FlowWalkError::None) return false;
-        out_.Code.insert(out_.Code.end(), text.Code.begin(), text.Code.end());
-        out_.Trace.insert(out_.Trace.end(), text.Trace.begin(), text.Trace.end());
-        out_.Algorithm.insert(out_.Algorithm.end(), text.Algorithm.begin(), text.Algorithm.end());
+        for (std::string& line : text.Code)
+            out_.CodeText.Append(std::move(line));
+        for (std::string& line : text.Trace)
+            out_.TraceCodeText.Append(std::move(line));
+        for (std::string& line : text.Algorithm)
+            out_.AlgorithmText.Append(std::move(line));
         return true;
     }
 
@@ -283,7 +229,7 @@ class FlowchartWriter {
         A(T(AlgoInitProcedure));
         A(T(AlgoPortsConfig));
         C({"", "void init(void)", "{"});
-        PortLines();
+        C(AppendAvrPortLines);
         C("");
         // debug link: the link timer's set-up lines go to the traced text
         // here in a debug build.
@@ -291,56 +237,25 @@ class FlowchartWriter {
             A(T(AlgoTimer0Config));
             C(" TCCR0 = 0x" + IndexHex(p_.Timer0Prescaler) + ";");
             C(Timer0ReloadLine());
-        }
-        if (p_.Timer0 || in_.DebugBuild) {
-            std::uint32_t mask =
-                (p_.Timer0 ? TimsKBase() : 0) + (in_.DebugBuild ? LinkTimerBit() : 0);
-            C(" TIMSK=0x" + Hex2(mask) + ";");
+            // debug link: a debug build adds the link timer's overflow bit to
+            // this mask, and writes the line without the Timer0 page too.
+            C(" TIMSK=0x" + Hex2(AvrTimer0OverflowBit(in_)) + ";");
             C("");
         }
         if (p_.Pwm1 || p_.Pwm2) Timer1Setup();
         if (p_.Int0 || p_.Int1) ExternalInterrupts();
         if (AnyAnalogue(in_)) {
             A(T(AlgoAdcConfig));
-            bool a = chip_ == "ATmega16" || chip_ == "ATmega32" || chip_ == "ATmega8535";
-            C(a ? " ADCSRA=0x85;" : " ADCSR=0x85;");
-            C("");
+            C(AppendAvrAdcEnable);
         }
         if (p_.Rs232) Rs232Setup();
         C("}");
     }
 
-    void PortLines() {
-        for (int port = 0; port < 4; ++port) {
-            if (IsAt90s2313(in_) && (port == 0 || port == 2)) continue;
-            std::uint32_t ddr = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if (PinRowOf(in_, 8 * port + bit + 1).Direction == "S ") ddr |= 1u << bit;
-            if (port == 1 && in_.DebugBuild) ddr = (ddr & 0x1F) + 0x40;
-            std::uint32_t pullUp = 0xFF - ddr;
-            if (port == 0)
-                for (int k = 0; k < 8; ++k)
-                    if (in_.Project.Analogue[static_cast<std::size_t>(k)]) pullUp &= ~(1u << k);
-            const std::string letter(1, static_cast<char>('A' + port));
-            C(" PORT" + letter + "=0x" +
-              (in_.Project.PullUps[static_cast<std::size_t>(port)] ? Hex2(pullUp) : "00") + ";");
-            C(" DDR" + letter + "=0x" + Hex2(ddr) + ";");
-        }
-    }
-
-    std::uint32_t TimsKBase() const {
-        std::string chip = in_.HeaderChip();
-        return chip == "AT90S8515" || chip == "ATmega8515" || chip == "AT90S2313" ? 0x02 : 0x01;
-    }
-    std::uint32_t LinkTimerBit() const {
-        std::string chip = in_.HeaderChip();
-        return chip == "AT90S8515" || chip == "AT90S2313" || chip == "ATmega8515" ? 0x80 : 0x40;
-    }
-
     void Timer1Setup() {
         A(T(AlgoTimer1Config));
         C({" TCCR1B = 0x00;", " TCNT1  = 0x0000;"});
-        if (IsAt90s2313(in_))
+        if (At90s2313())
             C(" OCR1   = 0x0000;");
         else
             C({" OCR1A  = 0x0000;", " OCR1B  = 0x0000;"});
@@ -352,22 +267,21 @@ class FlowchartWriter {
 
     void ExternalInterrupts() {
         A(T(AlgoExtIntConfig));
-        std::uint32_t mask = (p_.Int0 ? 0x40 : 0) + (p_.Int1 ? 0x80 : 0);
-        int edges = (p_.Int0 ? Int0EdgeBits(p_.Int0Mode.Index) : 0) +
-                    (p_.Int1 ? Int1EdgeBits(p_.Int1Mode.Index) : 0);
-        C((AvrHasUsart(chip_) ? " GICR|= 0x" : " GIMSK = 0x") + Hex2(mask) + ";");
-        C(" MCUCR = 0x" + Hex2(static_cast<std::uint32_t>(edges)) + ";");
+        const unsigned mask = (p_.Int0 ? 0x40u : 0u) + (p_.Int1 ? 0x80u : 0u);
+        const int edges = (p_.Int0 ? Int0EdgeBits(p_.Int0Mode.Index) : 0) +
+                          (p_.Int1 ? Int1EdgeBits(p_.Int1Mode.Index) : 0);
+        C((AvrChipUsesGicr(chip_) ? " GICR|= 0x" : " GIMSK = 0x") + Hex2(mask) + ";");
+        C(" MCUCR = 0x" + Hex2(static_cast<unsigned>(edges)) + ";");
         C(" GIFR = 0x" + Hex2(mask) + ";");
         C("");
     }
 
     void Rs232Setup() {
         A(T(AlgoRs232Config));
-        // AvrFlowchartRefusal has made sure the divisor exists.
-        std::int32_t divisor =
+        // The refusal has made sure that the divisor fits the register.
+        const unsigned d = static_cast<unsigned>(
             AvrBaudDivisor(p_.CpuClockHz, BaudRate(p_.Rs232Speed.Index).value_or(0), chip_)
-                .value_or(0);
-        std::uint32_t d = static_cast<std::uint32_t>(divisor);
+                .value_or(0));
         if (AvrHasUsart(chip_)) {
             C({" UCSRA = 0x00;", " UCSRB = 0x98;", " UCSRC = 0x86;"});
             C(" UBRRH = 0x" + Hex2(d / 256) + ";");
@@ -380,7 +294,7 @@ class FlowchartWriter {
     }
 
     // ---- main() ----
-    bool Main() {
+    void Main() {
         A("");
         A(T(TabMainProgram));
         A("   " + T(WordBegin));
@@ -407,18 +321,16 @@ class FlowchartWriter {
             A(T(AlgoWatchdogConfig));
         }
         C("");
-        if (!Translate(0, 0)) return false;
+        if (!Translate(0, 0)) return;
         A("   " + T(WordEnd));
         A("");
-        return true;
     }
 
     const GeneratorInput& in_;
-    AvrProgramTexts& out_;
+    GeneratedTexts& out_;
     MonitoredTables& tables_;
     const std::string& chip_;
     const PeripheralChoices& p_;
-    AvrFlowchartOutcome outcome_;
 };
 
 } // namespace
@@ -432,13 +344,13 @@ std::string AvrFlowchartRefusal(const GeneratorInput& in) {
     return BaudRefusedText(in.Texts->Current(), *baud, p.CpuClockHz);
 }
 
-AvrFlowchartOutcome WriteAvrFlowchartProgram(const GeneratorInput& in, AvrProgramTexts& out,
-                                             MonitoredTables& tables) {
+void AppendAvrFlowchartProgram(const GeneratorInput& in, MonitoredTables& tables,
+                               GeneratedTexts& out) {
     if (std::string refusal = AvrFlowchartRefusal(in); !refusal.empty()) {
-        out = {};
-        return {{}, true, refusal};
+        out.Errors.push_back({refusal, 0, 0, 0});
+        return;
     }
-    return FlowchartWriter(in, out, tables).Write();
+    FlowchartWriter(in, out, tables).Write();
 }
 
 } // namespace quorvel

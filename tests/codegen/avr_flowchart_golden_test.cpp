@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/codegen/flowchart_program_fixture.h"
-#include "tests/codegen/golden_file.h"
+#include "tests/codegen/golden.h"
 #include "tests/support/avr_build.h"
 
 namespace quorvel {
@@ -246,9 +246,9 @@ TEST(AvrFlowchartGolden, EachFileAsWrittenAndBuiltForItsChip) {
         FlowchartProject p(k.chip);
         k.draw(p);
         FlowchartFileResult file = FlowchartFile(p);
-        ASSERT_FALSE(file.Stopped) << k.file;
-        EXPECT_TRUE(MatchesGolden(k.file, file.Trace));
-        auto build = testtools::BuildCodeVisionProgram(CrLfText(file.Trace), k.chip);
+        ASSERT_FALSE(file.Stopped()) << k.file;
+        ExpectGolden(k.file, file.TraceCodeText);
+        auto build = testtools::BuildCodeVisionProgram(file.TraceCodeText.ToText(), k.chip);
         EXPECT_TRUE(build.Ok) << k.file << "\n" << build.Diagnostics;
     }
 }
@@ -256,7 +256,7 @@ TEST(AvrFlowchartGolden, EachFileAsWrittenAndBuiltForItsChip) {
 TEST(AvrFlowchartGolden, TheAlgorithmOfAFileInTheProjectsLanguage) {
     FlowchartProject p("ATmega16");
     Cases()[7].draw(p); // the nested structures
-    EXPECT_TRUE(MatchesGolden("flow_nested_algorithm.txt", FlowchartFile(p).Algorithm));
+    ExpectGolden("flow_nested_algorithm.txt", FlowchartFile(p).AlgorithmText);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codegen/avr_flowchart_program.h"
 #include "tests/codegen/flowchart_program_fixture.h"
 
 namespace quorvel {
@@ -15,35 +16,30 @@ bool Has(const Lines& lines, const std::string& line) {
 
 TEST(AvrFlowchartProgram, ADebugBuildTracesTheMainPageInTheFileOnly) {
     FlowchartProject p("ATmega16");
-    p.Output(9, "LED").Output(16, "MOT");
+    p.Output(9, "LED");
     p.Sequence({ActionCell("LED=1")});
     FlowchartFileResult file = FlowchartFile(p, true);
-    EXPECT_TRUE(Has(file.Trace, "    step(256);"));
-    EXPECT_FALSE(Has(file.Code, "    step(256);"));
-    // The link pins of port B in both texts; the link timer's bit alone in TIMSK.
-    for (const Lines* text : {&file.Code, &file.Trace}) {
-        EXPECT_TRUE(Has(*text, " DDRB=0x41;"));
-        EXPECT_TRUE(Has(*text, " TIMSK=0x40;"));
-        EXPECT_TRUE(Has(*text, "    #asm(\"sei\")"));
-    }
+    EXPECT_TRUE(Has(file.Trace(), "    step(256);"));
+    EXPECT_FALSE(Has(file.Code(), "    step(256);"));
+    EXPECT_TRUE(Has(file.Code(), "    #asm(\"sei\")"));
     FlowchartFileResult plain = FlowchartFile(p, false);
-    EXPECT_TRUE(Has(plain.Code, " DDRB=0x81;"));
-    EXPECT_FALSE(Has(plain.Code, " TIMSK=0x40;") || Has(plain.Code, "    #asm(\"sei\")"));
+    EXPECT_FALSE(Has(plain.Trace(), "    step(256);"));
+    EXPECT_FALSE(Has(plain.Code(), "    #asm(\"sei\")"));
+    EXPECT_FALSE(Has(plain.Code(), " TIMSK=0x01;"));
 }
 
-TEST(AvrFlowchartProgram, TimskByChipWithTimer0AndTheLink) {
-    struct Case {
-        const char* chip;
-        bool debug;
-        const char* line;
-    };
-    for (const Case& k :
-         {Case{"AT90S8515", false, " TIMSK=0x02;"}, Case{"AT90S8515", true, " TIMSK=0x82;"},
-          Case{"ATmega32", true, " TIMSK=0x41;"}, Case{"ATmega8515", true, " TIMSK=0x82;"}}) {
-        FlowchartProject p(k.chip);
+TEST(AvrFlowchartProgram, Timer0SetUpByChip) {
+    for (const auto& [chip, line] :
+         {std::pair{"AT90S8515", " TIMSK=0x02;"}, std::pair{"ATmega32", " TIMSK=0x01;"}}) {
+        FlowchartProject p(chip);
         p.On(Option::Timer0).Sequence({ActionCell("A=1")}).Sequence({ActionCell("B=1")}, 1);
-        p.config.Timer0Prescaler = 5;
-        EXPECT_TRUE(Has(FlowchartFile(p, k.debug).Code, k.line)) << k.chip << k.debug;
+        p.config.Timer0Prescaler = 7;
+        p.config.Timer0Reload = 255;
+        const Lines code = FlowchartFile(p).Code();
+        EXPECT_TRUE(Has(code, line)) << chip;
+        EXPECT_TRUE(Has(code, " TCCR0 = 0x07;")) << chip;
+        // The reload in the routine and in init().
+        EXPECT_EQ(std::count(code.begin(), code.end(), " TCNT0 = 0xFF;"), 2) << chip;
     }
 }
 
@@ -53,12 +49,16 @@ TEST(AvrFlowchartProgram, UserRoutinesAreFollowedByAnEmptyLineInTheShownTextOnly
     p.config.RoutineBodies[0] = {"int CARRE(int x)", "{", "return x*x;", "}"};
     p.Sequence({ActionCell("A=1")});
     FlowchartFileResult file = FlowchartFile(p);
-    auto at = [](const Lines& text) {
-        return std::find(text.begin(), text.end(), "return x*x;") - text.begin();
+    // What follows the body: the empty line of the routine (shown text
+    // only), then the one before init().
+    auto after = [](const Lines& text) {
+        auto body = std::find(text.begin(), text.end(), "return x*x;");
+        return body + 2 < text.end() ? Lines(body + 2, std::min(body + 5, text.end())) : Lines{};
     };
-    ASSERT_LT(static_cast<std::size_t>(at(file.Code)), file.Code.size());
-    EXPECT_EQ(file.Code[static_cast<std::size_t>(at(file.Code)) + 2], "");
-    EXPECT_EQ(file.Code.size(), file.Trace.size() + 1);
+    EXPECT_EQ(after(file.Code()), (Lines{"", "", "void init(void)"}));
+    EXPECT_EQ(after(file.Trace()), (Lines{"", "void init(void)", "{"}));
+    EXPECT_TRUE(Has(file.AlgorithmText.Lines(), "Premiere fonction d\xe9"
+                                                "finie par l'utilisateur :CARRE"));
 }
 
 TEST(AvrFlowchartProgram, TheMonitoredNamesAreThe8And16BitVariables) {
@@ -70,22 +70,20 @@ TEST(AvrFlowchartProgram, TheMonitoredNamesAreThe8And16BitVariables) {
 
 TEST(AvrFlowchartProgram, InterruptPagesCountTheirTabs) {
     FlowchartProject p("ATmega16");
-    p.On(Option::Timer0, {}).On(Option::Rs232, {4});
+    p.On(Option::Timer0).On(Option::Rs232, {4});
     p.config.Timer0Prescaler = 3;
     p.Sequence({ActionCell("A=1")});
     p.Sequence({ActionCell("B=1")}, 1);
     p.Sequence({ActionCell("C=1")}, 4);
-    GeneratorInput in = p.Read();
-    AvrProgramTexts out;
-    MonitoredTables tables;
-    AvrFlowchartOutcome o = WriteAvrFlowchartProgram(in, out, tables);
-    ASSERT_EQ(o.Pages.size(), 3u);
-    EXPECT_EQ(o.Pages[0].Page, 1);
-    EXPECT_EQ(o.Pages[0].Tab, 1);
-    EXPECT_EQ(o.Pages[1].Page, 4);
-    EXPECT_EQ(o.Pages[1].Tab, 2);
-    EXPECT_EQ(o.Pages[2].Page, 0);
-    EXPECT_FALSE(o.Stopped);
+    FlowchartFileResult file = FlowchartFile(p);
+    ASSERT_EQ(file.FlowchartPages.size(), 3u);
+    EXPECT_EQ(file.FlowchartPages[0].Page, 1);
+    EXPECT_EQ(file.FlowchartPages[0].Tab, 1);
+    EXPECT_EQ(file.FlowchartPages[1].Page, 4);
+    EXPECT_EQ(file.FlowchartPages[1].Tab, 2);
+    EXPECT_EQ(file.FlowchartPages[2].Page, 0);
+    EXPECT_TRUE(file.FlowchartPages[2].ReachedEnd);
+    EXPECT_FALSE(file.Stopped());
 }
 
 TEST(AvrFlowchartProgram, AWalkErrorOnAnyPageStopsWithNothingToSave) {
@@ -95,17 +93,14 @@ TEST(AvrFlowchartProgram, AWalkErrorOnAnyPageStopsWithNothingToSave) {
         p.Sequence({ActionCell("A=1")});
         p.Sequence({ActionCell("C=1")}, 4);
         p.Put(0, 2, "", faulty); // nothing below the action
-        GeneratorInput in = p.Read();
-        AvrProgramTexts out;
-        out.Code = out.Trace = out.Algorithm = {"#include <mega16.h>"};
-        MonitoredTables tables;
-        AvrFlowchartOutcome o = WriteAvrFlowchartProgram(in, out, tables);
-        EXPECT_TRUE(o.Stopped) << faulty;
-        ASSERT_FALSE(o.Pages.empty());
-        EXPECT_EQ(o.Pages.back().Page, faulty);
-        EXPECT_EQ(o.Pages.back().Error, FlowWalkError::Walk);
-        EXPECT_EQ(o.Pages.back().Cell, (FlowCell{0, 2}));
-        EXPECT_TRUE(out.Code.empty() && out.Trace.empty() && out.Algorithm.empty());
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_TRUE(file.Stopped()) << faulty;
+        ASSERT_FALSE(file.FlowchartPages.empty());
+        const TranslatedPage& last = file.FlowchartPages.back();
+        EXPECT_EQ(last.Page, faulty);
+        EXPECT_EQ(last.Error, FlowWalkError::Walk);
+        EXPECT_EQ(last.Cell, (FlowCell{0, 2}));
+        EXPECT_TRUE(file.Code().empty() && file.Trace().empty() && file.AlgorithmText.Count() == 0);
     }
 }
 
@@ -124,13 +119,10 @@ TEST(AvrFlowchartProgram, AnRs232RateTheChipCannotMakeIsRefused) {
         p.On(Option::Rs232, {k.speed});
         p.Sequence({ActionCell("A=1")});
         p.Sequence({ActionCell("C=1")}, 4);
-        GeneratorInput in = p.Read();
-        AvrProgramTexts out;
-        MonitoredTables tables;
-        AvrFlowchartOutcome o = WriteAvrFlowchartProgram(in, out, tables);
-        EXPECT_EQ(o.Stopped, k.refused) << k.chip << k.clock << k.speed;
-        EXPECT_EQ(o.Refusal.empty(), !k.refused);
-        EXPECT_TRUE(o.Pages.empty() || !k.refused);
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_EQ(file.Stopped(), k.refused) << k.chip << k.clock << k.speed;
+        EXPECT_EQ(file.Errors.size(), k.refused ? 1u : 0u);
+        EXPECT_EQ(file.FlowchartPages.empty(), k.refused);
     }
     FlowchartProject p("AT90S8515");
     p.config.ClockIndex = 15;

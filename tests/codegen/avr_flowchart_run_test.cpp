@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "codegen/avr_flowchart_program.h"
 #include "tests/codegen/flowchart_program_fixture.h"
-#include "tests/codegen/golden_file.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
 
@@ -49,7 +47,7 @@ TEST(AvrFlowchartRun, AForLoopThenAnInputReadInALoopDrivingAnOutput) {
         .Put(0, 9, "Fin_org");
     for (int r = 8; r <= 10; ++r)
         p.Put(3, r, "Orga vertical");
-    const std::string file = CrLfText(FlowchartFile(p).Trace);
+    const std::string file = FlowchartFile(p).TraceCodeText.ToText();
     auto build = BuildCodeVisionProgram(file, "ATmega16");
     ASSERT_TRUE(build.Ok) << build.Diagnostics << file;
     AvrSimulation sim(build.ElfPath, "atmega16", 4000000);

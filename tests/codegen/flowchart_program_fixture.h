@@ -3,7 +3,7 @@
 // configuration as the dialogs would store it, then the cells of its pages.
 #include <string>
 
-#include "codegen/avr_flowchart_program.h"
+#include "codegen/avr_generator.h"
 #include "codegen/generator_input.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
@@ -61,9 +61,10 @@ inline std::string ActionCell(std::string a, std::string b = "", std::string c =
     return ActionText({std::move(a), std::move(b), std::move(c), std::move(d)});
 }
 
-struct FlowchartFileResult : AvrProgramTexts {
-    bool Stopped = false;
+struct FlowchartFileResult : GeneratedTexts {
     MonitoredTables Tables;
+    const std::vector<std::string>& Code() const { return CodeText.Lines(); }
+    const std::vector<std::string>& Trace() const { return TraceCodeText.Lines(); }
 };
 
 // The whole AVR file of the project.
@@ -71,17 +72,7 @@ inline FlowchartFileResult FlowchartFile(FlowchartProject& p, bool debug = false
     GeneratorInput in = p.Read();
     in.DebugBuild = debug;
     FlowchartFileResult file;
-    // The header of the file, until the frame writes it.
-    std::string chip = in.Project.Chip;
-    std::string include = chip.starts_with("ATmega") ? "mega" + chip.substr(6) : chip.substr(2);
-    for (char& ch : include)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    file.Trace = {"#include <" + include + ".h>", "#include <delay.h>", "#include <stdlib.h>"};
-    if (in.Peripherals.Lcd) file.Trace.push_back("#include <lcd.h>");
-    if (in.Peripherals.I2c) file.Trace.push_back("#include <i2c.h>");
-    file.Trace.push_back("");
-    file.Code = file.Trace;
-    file.Stopped = WriteAvrFlowchartProgram(in, file, file.Tables).Stopped;
+    static_cast<GeneratedTexts&>(file) = GenerateAvrSource(in, file.Tables);
     return file;
 }
 

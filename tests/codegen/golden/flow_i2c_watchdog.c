@@ -1,6 +1,12 @@
 #include <mega32.h>
 #include <delay.h>
 #include <stdlib.h>
+//I2C
+#asm
+   .equ __i2c_port=0x18
+   .equ __sda_bit=0
+   .equ __scl_bit=1
+#endasm
 #include <i2c.h>
 
 //Définition des sorties

@@ -1,6 +1,10 @@
 #include <mega16.h>
 #include <delay.h>
 #include <stdlib.h>
+//Afficheur LCD
+#asm
+   .equ __lcd_port=0x15
+#endasm
 #include <lcd.h>
 
 //Définition des sorties

@@ -1,0 +1,33 @@
+#pragma once
+// What a generation produces: the three texts, and what stopped it or is
+// worth telling the user.
+#include <string>
+#include <vector>
+
+#include "codegen/diagnostic.h"
+#include "codegen/flowchart_translator.h"
+#include "platform/line_buffer.h"
+
+namespace quorvel {
+
+struct GeneratedTexts {
+    LineBuffer CodeText;      // the C program of the C tab; the Grafcet file
+    LineBuffer TraceCodeText; // the flowchart file
+    LineBuffer AlgorithmText;
+    // Faults that stop the generation, told by message.
+    std::vector<Diagnostic> Errors;
+    // The flowchart pages translated, in order: what the window shows of
+    // them (the C tab, or the faulty page with its marker and message).
+    std::vector<TranslatedPage> FlowchartPages;
+    // Told once the file is written.
+    std::vector<std::string> Warnings;
+
+    // A fault, or a flowchart page that failed to translate: nothing is to
+    // be saved.
+    bool Stopped() const {
+        return !Errors.empty() ||
+               (!FlowchartPages.empty() && FlowchartPages.back().Error != FlowWalkError::None);
+    }
+};
+
+} // namespace quorvel
