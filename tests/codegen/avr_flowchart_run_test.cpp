@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/codegen/flowchart_program_fixture.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
@@ -63,6 +65,51 @@ TEST(AvrFlowchartRun, AForLoopThenAnInputReadInALoopDrivingAnOutput) {
     ASSERT_TRUE(sim.RunMicroseconds(500));
     EXPECT_FALSE(sim.Output('B', 0));
     EXPECT_EQ(sim.Variable("n"), 5u);
+}
+
+struct BuiltProgram {
+    testtools::AvrBuildResult build;
+    std::unique_ptr<AvrSimulation> sim;
+};
+
+// The project's file built for the ATmega16 and loaded into the simulator.
+BuiltProgram Simulated(FlowchartProject& p) {
+    BuiltProgram run;
+    const std::string file = FlowchartFile(p).TraceCodeText.ToText();
+    run.build = BuildCodeVisionProgram(file, "ATmega16");
+    EXPECT_TRUE(run.build.Ok) << run.build.Diagnostics << file;
+    if (run.build.Ok) run.sim = std::make_unique<AvrSimulation>(run.build.ElfPath, "atmega16");
+    return run;
+}
+
+// Key 5 joins row X3 (PA2) to column Y3 (PA6): the keypad routine finds it
+// on the port's input levels.
+TEST(AvrFlowchartRun, TheKeypadReadsTheKeyThatJoinsARowToAColumn) {
+    FlowchartProject p("ATmega16");
+    for (int bit = 0; bit < 4; ++bit) {
+        p.Output(1 + bit, "X" + std::to_string(bit + 1));
+        p.Input(5 + bit, "Y" + std::to_string(bit + 1));
+    }
+    p.Variables(1, {"touche"}).On(Option::Keypad, {1});
+    p.Sequence({CalculationText({"touche=Keyb()", "", "", ""})});
+    BuiltProgram run = Simulated(p);
+    ASSERT_TRUE(run.sim && run.sim->Ok()) << (run.sim ? run.sim->Error() : "");
+    AvrSimulation& sim = *run.sim;
+    sim.OnOutputChange('A', 2, [&sim](bool level) { sim.SetInput('A', 6, level); });
+    ASSERT_TRUE(sim.RunMicroseconds(3000));
+    EXPECT_EQ(sim.Variable("touche"), 5u);
+}
+
+// With nothing received the reception routine gives 0.
+TEST(AvrFlowchartRun, NothingReceivedReadsAsZero) {
+    FlowchartProject p("ATmega16");
+    p.Input(25, "RX").Output(26, "TX").Variables(1, {"octet"}).On(Option::Rs232, {4});
+    p.Sequence({CalculationText({"octet=7", "octet=RX_RS232()", "", ""})});
+    p.Sequence({ActionCell("TX=0")}, 4);
+    BuiltProgram run = Simulated(p);
+    ASSERT_TRUE(run.sim && run.sim->Ok());
+    ASSERT_TRUE(run.sim->RunMicroseconds(3000));
+    EXPECT_EQ(run.sim->Variable("octet"), 0u);
 }
 
 } // namespace
