@@ -7,9 +7,11 @@
 #include <util/delay.h>
 
 static inline void delay_ms(unsigned int ms) {
-    while (ms--) _delay_ms(1);
+    while (ms--)
+        _delay_ms(1);
 }
 static inline void delay_us(unsigned int us) {
-    while (us--) _delay_us(1);
+    while (us--)
+        _delay_us(1);
 }
 #endif
