@@ -4,6 +4,7 @@
 
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
+#include "config/clock_table.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
 #include "document/project_document.h"
@@ -15,6 +16,12 @@ namespace {
 // register bits by their item number.
 std::string IndexHex(const ListChoice& list) {
     return Hex2(static_cast<unsigned>(list.Index < 0 ? 0 : list.Index));
+}
+
+// The clock of the project's clock list, which the divisor is worked out for.
+std::int32_t ClockHz(const GeneratorInput& in) {
+    const ClockEntry* clock = ClockAt(in.Project.ClockIndex);
+    return clock ? clock->Hz : 0;
 }
 
 class FlowchartWriter {
@@ -280,7 +287,7 @@ class FlowchartWriter {
         A(T(AlgoRs232Config));
         // The refusal has made sure that the divisor fits the register.
         const unsigned d = static_cast<unsigned>(
-            AvrBaudDivisor(p_.CpuClockHz, BaudRate(p_.Rs232Speed.Index).value_or(0), chip_)
+            AvrBaudDivisor(ClockHz(in_), BaudRate(p_.Rs232Speed.Index).value_or(0), chip_)
                 .value_or(0));
         if (AvrHasUsart(chip_)) {
             C({" UCSRA = 0x00;", " UCSRB = 0x98;", " UCSRC = 0x86;"});
@@ -340,8 +347,8 @@ std::string AvrFlowchartRefusal(const GeneratorInput& in) {
     if (!p.Rs232) return {};
     std::optional<std::int32_t> baud = BaudRate(p.Rs232Speed.Index);
     if (!baud) return in.Text(MsgRs232NotConfigured);
-    if (AvrBaudDivisor(p.CpuClockHz, *baud, in.Project.Chip)) return {};
-    return BaudRefusedText(in.Texts->Current(), *baud, p.CpuClockHz);
+    if (AvrBaudDivisor(ClockHz(in), *baud, in.Project.Chip)) return {};
+    return BaudRefusedText(in.Texts->Current(), *baud, ClockHz(in));
 }
 
 void AppendAvrFlowchartProgram(const GeneratorInput& in, MonitoredTables& tables,
