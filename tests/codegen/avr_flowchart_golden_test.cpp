@@ -5,6 +5,7 @@
 #include "tests/codegen/flowchart_program_fixture.h"
 #include "tests/codegen/golden.h"
 #include "tests/support/avr_build.h"
+#include "tests/support/avr_dialect.h"
 
 namespace quorvel {
 namespace {
@@ -257,6 +258,55 @@ TEST(AvrFlowchartGolden, TheAlgorithmOfAFileInTheProjectsLanguage) {
     FlowchartProject p("ATmega16");
     Cases()[7].draw(p); // the nested structures
     ExpectGolden("flow_nested_algorithm.txt", FlowchartFile(p).AlgorithmText);
+}
+
+// Every interrupt page and every peripheral the chip has, with a user
+// function, built for each of the eight chips.
+FlowchartProject FullProgram(const std::string& chip) {
+    FlowchartProject p(chip);
+    const bool small = chip == "AT90S2313";
+    const bool converter = chip != "AT90S2313" && chip != "AT90S8515" && chip != "ATmega8515";
+    p.Output(9, "LED").Input(25, "RX").Output(26, "TX").Input(27, "INT0").Input(28, "INT1");
+    p.Variables(1, {"octet", "touche"}).Variables(3, {"mesure"});
+    p.config.RoutineNames[0] = "DOUBLE";
+    p.config.RoutineBodies[0] = {"unsigned short DOUBLE(unsigned short x)", "{", "return 2*x;",
+                                 "}"};
+    p.On(Option::Timer0).On(Option::Int0, {1}).On(Option::Int1, {2}).On(Option::Rs232, {4});
+    p.On(Option::Pwm1, {3, 2});
+    p.config.Timer0Prescaler = 5;
+    std::vector<std::string> main = {ProcedureText("PWM1(50)"),
+                                     CalculationText({"mesure=DOUBLE(3)", "", "", ""})};
+    if (!small) {
+        p.On(Option::Pwm2, {3, 2}).On(Option::Lcd, {3, 3}).On(Option::Keypad, {1});
+        for (int bit = 0; bit < 4; ++bit) {
+            p.Output(1 + bit, "X" + std::to_string(bit + 1));
+            p.Input(5 + bit, "Y" + std::to_string(bit + 1));
+        }
+        for (const auto& [row, name] : {std::pair{17, "RS2"}, {18, "RD2"}, {19, "EN"}})
+            p.Output(row, name);
+        main.push_back(CalculationText({"touche=Keyb()", "", "", ""}));
+        main.push_back(ProcedureText("lcd_aff_nbr(touche)"));
+    }
+    if (converter) {
+        p.Input(8, "CAN7");
+        main.push_back(CalculationText({"mesure=CAN(7)", "", "", ""}));
+    }
+    p.Sequence(main);
+    p.Sequence({ActionCell("LED=1")}, 1);
+    p.Sequence({ActionCell("LED=0")}, 2);
+    p.Sequence({ActionCell("LED=1")}, 3);
+    p.Sequence({CalculationText({"octet=RX_RS232()", "", "", ""})}, 4);
+    return p;
+}
+
+TEST(AvrFlowchartGolden, AFullProgramBuildsForEachOfTheEightChips) {
+    for (const std::string& chip : testtools::AvrChipNames()) {
+        FlowchartProject p = FullProgram(chip);
+        FlowchartFileResult file = FlowchartFile(p);
+        ASSERT_FALSE(file.Stopped()) << chip;
+        auto build = testtools::BuildCodeVisionProgram(file.TraceCodeText.ToText(), chip);
+        EXPECT_TRUE(build.Ok) << chip << "\n" << build.Diagnostics;
+    }
 }
 
 } // namespace
