@@ -112,5 +112,25 @@ TEST(AvrFlowchartRun, NothingReceivedReadsAsZero) {
     EXPECT_EQ(run.sim->Variable("octet"), 0u);
 }
 
+// The Timer0 page counts the overflows while the main page waits in an
+// empty loop: at 4 MHz with CK/64 and a reload of 6, one every 4 ms.
+TEST(AvrFlowchartRun, TheTimer0PageRunsOnEachOverflow) {
+    FlowchartProject p("ATmega16");
+    p.Variables(3, {"ticks"}).On(Option::Timer0);
+    p.config.Timer0Prescaler = 3; // CK/64
+    p.config.Timer0Reload = 6;
+    p.Put(0, 0, kBeginCell)
+        .Put(0, 1, "While0")
+        .Put(0, 2, LoopTestText("1", "((1==1))"))
+        .Put(1, 2, "Fin if2")
+        .Put(1, 1, "Bas")
+        .Put(0, 3, "Fin_org");
+    p.Sequence({CalculationText({"ticks=ticks+1", "", "", ""})}, 1);
+    BuiltProgram run = Simulated(p);
+    ASSERT_TRUE(run.sim && run.sim->Ok());
+    ASSERT_TRUE(run.sim->RunMicroseconds(41000));
+    EXPECT_EQ(run.sim->Variable("ticks", 2), 10u);
+}
+
 } // namespace
 } // namespace quorvel
