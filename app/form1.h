@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -490,6 +491,13 @@ class TForm1 : public Form {
     CellPage ShownCellPage() const;
     CellBlock SelectedBlock() const;
     void SetClipboardBlock(const CellBlock& block);
+    // A command that changed the document marks the project modified.
+    void MarkModifiedIfChanged(const std::vector<std::string>& before);
+    // Why pasting at the hovered cell, or dropping the selected block there,
+    // is refused; nothing when it can be done.
+    std::optional<std::string> PasteRefusal(const CellPage& destination,
+                                            const PasteSource& source) const;
+    std::optional<std::string> MoveRefusal() const;
     void RedrawShownPage();
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
@@ -505,6 +513,7 @@ class TForm1 : public Form {
     bool started_ = false;
     std::vector<PageTab> pageTabs_;
     std::uint8_t clipboardKind_ = 0; // ProjectKind of the block's snapshot
+    bool bandDrawn_ = false;         // the left drag under way drew a rubber band
 };
 
 } // namespace quorvel
