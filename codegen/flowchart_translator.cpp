@@ -40,11 +40,6 @@ template <typename T> class WalkStack {
         value = items_[--size_];
         return true;
     }
-    bool Top(T& value) const {
-        if (size_ == 0) return false;
-        value = items_[size_ - 1];
-        return true;
-    }
 
   private:
     std::array<T, 20> items_{};
