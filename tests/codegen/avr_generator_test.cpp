@@ -217,3 +217,21 @@ TEST(AvrGeneratorTest, CommentsFollowTheLanguage) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The 20 MHz clock has no reload: Timer0 then overflows every 256 counts,
+// and neither its routine nor init() writes a TCNT0 line.
+TEST(AvrGeneratorTest, AClockWithoutReloadWritesNoReloadLine) {
+    TestProject p = SingleSequence();
+    p.config.ClockIndex = 16;
+    GeneratedTexts out = Generate(p.Read());
+    for (const std::string& line : out.CodeText.Lines())
+        EXPECT_EQ(line.find("TCNT0"), std::string::npos) << line;
+    const auto& lines = out.CodeText.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " TCCR0 = 0x05;"), lines.end());
+}
+
+} // namespace
+} // namespace quorvel
