@@ -31,9 +31,11 @@ std::string ReceptivityTest(std::string_view cell) {
     return WithoutBlanks(Receptivity(cell));
 }
 
+// The condition editor accepts a condition whose terms were all left
+// incomplete: its C form is then brackets and operators only, as "(())".
 bool HasReceptivity(std::string_view cell) {
     std::string_view field = cell.size() >= 100 ? cell.substr(99, 60) : std::string_view();
-    return field.find_first_not_of(' ') != std::string_view::npos;
+    return field.find_first_not_of(" ()&|") != std::string_view::npos;
 }
 
 } // namespace quorvel

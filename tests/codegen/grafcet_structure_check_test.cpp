@@ -138,6 +138,18 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
          Fault(": transition sans r\xe9"
                "ceptivit\xe9",
                0, 1)},
+        {"transition whose only term was left incomplete",
+         [](TestProject& p) { p.InitialStep(0, 0, 1).Transition(0, 1, "", "(())").Jump(0, 2, 1); },
+         Fault(": transition sans r\xe9"
+               "ceptivit\xe9",
+               0, 1)},
+        {"transition whose two terms were left incomplete",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "+", "(()||())").Jump(0, 2, 1);
+         },
+         Fault(": transition sans r\xe9"
+               "ceptivit\xe9",
+               0, 1)},
         {"convergence branch without a step above",
          [](TestProject& p) {
              p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Cell(1, 1, "Et Haut gauche*");
