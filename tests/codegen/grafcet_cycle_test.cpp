@@ -60,6 +60,23 @@ TEST(GrafcetCycleTest, AFullReceptivityKeepsItsLastCharacter) {
     EXPECT_EQ(out.Get(out.Count() - 4), "if ((X1  ) && " + code + ")");
 }
 
+// Only a statement that starts at its column is run when its step becomes
+// active; one that starts with a blank is no statement.
+TEST(GrafcetCycleTest, AnActivationStatementStartsAtItsColumn) {
+    TestProject p;
+    p.InitialStep(0, 0, 1, {}, " C5=0").Transition(0, 1, "a", "((a))");
+    p.Step(0, 2, 2, {}, "C6=0").Transition(0, 3, "b", "((b))").Jump(0, 4, 1);
+    LineBuffer out;
+    TranslateGrafcetCycle(p.Read(), AvrCycleForms(), out);
+    std::vector<std::string> activations;
+    for (const std::string& line : out.Lines())
+        if (line.rfind("if ((PX", 0) == 0 || line.find("C5=0") != std::string::npos ||
+            line.find("C6=0") != std::string::npos)
+            activations.push_back(line);
+    EXPECT_EQ(activations,
+              (std::vector<std::string>{"if ((PX2 ==0) && (X2 ==1))", "   C6=0           ;"}));
+}
+
 TEST(GrafcetCycleTest, ThePicFormsDifferInTheLevelTestAndTheLoopComment) {
     TestProject p("PIC16F877", true);
     p.Output(9, "LED");
