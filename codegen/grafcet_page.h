@@ -38,5 +38,7 @@ std::string Receptivity(std::string_view cell);      // columns 100-159
 std::string ReceptivityTest(std::string_view cell);
 // The receptivity names at least one term.
 bool HasReceptivity(std::string_view cell);
+// One of its terms was left empty in the condition editor.
+bool HasIncompleteTerm(std::string_view cell);
 
 } // namespace quorvel

@@ -170,6 +170,24 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
     }
 }
 
+// A term left empty in the condition editor would leave "()" or an "&&"
+// without its operand in the C test.
+TEST(GrafcetStructureCheckTest, AConditionWithAnEmptyTermIsRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"(((a)&&()))", true},          {"((&&(b)))", true},       {"(((a))||())", true},
+        {"(()||((b)))", true},          {"(((a)&&&&(b)))", true},  {"(((a)&&)||((b)))", true},
+        {"(((a)&&(b))||((c)))", false}, {"(((lire()>3)))", false}, {"((1))", false},
+        {"(((X3==0)))", false}};
+    for (const auto& [code, refused] : cases) {
+        TestProject p;
+        p.InitialStep(0, 0, 1).Transition(0, 1, "t", code).Jump(0, 2, 1);
+        const std::vector<Diagnostic> expected{Fault(": r\xe9"
+                                                     "ceptivit\xe9 incompl\xe8te",
+                                                     0, 1)};
+        EXPECT_EQ(Check(p), refused ? expected : std::vector<Diagnostic>{}) << code;
+    }
+}
+
 TEST(GrafcetStructureCheckTest, MessagesFollowTheLanguage) {
     TestProject p;
     p.Cell(4, 7, "Droite*");
