@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,30 +46,15 @@ QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+QImage CanvasImage(const TCanvas& canvas) {
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
+    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
+                  canvas.Height(), canvas.Width() * 4, QImage::Format_RGBX8888);
+}
+
 QImage ToQImage(const TCanvas& canvas) {
-    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-    const auto& pixels = canvas.Pixels();
-    for (int y = 0; y < canvas.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < canvas.Width(); ++x) {
-            TColor c = pixels[static_cast<std::size_t>(y) * canvas.Width() + x];
-            line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        }
-    }
-    if (!canvas.Texts().empty()) {
-        QPainter painter(&image);
-        for (const TextRun& run : canvas.Texts()) {
-            QFont font = ToQFont(run.Font);
-            painter.setFont(font);
-            QString text = ToQt(run.Text);
-            QFontMetrics metrics(font);
-            QRect box(run.X, run.Y, metrics.horizontalAdvance(text), metrics.height());
-            if (run.Opaque) painter.fillRect(box, ToQColor(run.Background));
-            painter.setPen(ToQColor(run.Font.Color));
-            painter.drawText(run.X, run.Y + metrics.ascent(), text);
-        }
-    }
-    return image;
+    QImage image = CanvasImage(canvas).convertToFormat(QImage::Format_RGB32);
+    return image.isNull() ? QImage(0, 0, QImage::Format_RGB32) : image;
 }
 
 QFont ToQFont(const TFont& font) {
@@ -114,21 +100,30 @@ class ImageWidget : public QWidget {
         : QWidget(parent), host_(host), model_(model) {
         setMouseTracking(true);
     }
+    // Shows again what the model drew since the last look; a hidden picture
+    // is shown whole when it appears, so its changes are simply dropped.
     void Refresh() {
-        if (model_.Canvas.Revision() != revision_ || cache_.isNull()) {
-            revision_ = model_.Canvas.Revision();
-            cache_ = ToQImage(model_.Canvas);
+        TRect changed = model_.Canvas.TakeChangedRect();
+        if (changed.Width() <= 0 || changed.Height() <= 0 || !isVisible()) return;
+        if (model_.Stretch)
             update();
-        }
+        else
+            update(changed.Left, changed.Top, changed.Width(), changed.Height());
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // The canvas's pixels are read in place, only where the widget is exposed.
+    void paintEvent(QPaintEvent* e) override {
+        const TCanvas& canvas = model_.Canvas;
+        if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
         QPainter p(this);
-        if (model_.Stretch)
-            p.drawImage(rect(), cache_);
-        else
-            p.drawImage(0, 0, cache_);
+        QImage image = CanvasImage(canvas);
+        if (model_.Stretch) {
+            p.drawImage(rect(), image);
+            return;
+        }
+        QRect exposed = e->rect().intersected(image.rect());
+        if (!exposed.isEmpty()) p.drawImage(exposed.topLeft(), image, exposed);
     }
     void mousePressEvent(QMouseEvent* e) override {
         host_.Dispatch([&] { model_.UserPress(ButtonOf(e), e->pos().x(), e->pos().y()); });
@@ -148,8 +143,6 @@ class ImageWidget : public QWidget {
     }
     QtHost& host_;
     Image& model_;
-    QImage cache_;
-    unsigned long revision_ = ~0ul;
 };
 
 // A tab control: a tab bar on top of a container whose children are the

@@ -18,6 +18,9 @@ class QtHost;
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);
 QColor ToQColor(TColor color);
+// The canvas's pixels as an image that reads them in place (valid while the
+// canvas keeps its size), and as a copy of its own.
+QImage CanvasImage(const TCanvas& canvas);
 QImage ToQImage(const TCanvas& canvas);
 QFont ToQFont(const TFont& font);
 

@@ -12,12 +12,14 @@
 namespace quorvel {
 
 QtHost::QtHost(Application& app) : app_(app) {
+    TCanvas::UseTextPainter(&textPainter_);
     app_.OnTerminate = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
 }
 
 QtHost::~QtHost() {
     app_.OnTerminate = nullptr;
     views_.clear();
+    TCanvas::UseTextPainter(nullptr);
 }
 
 FormView& QtHost::ViewOf(Form& form) {

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/host.h"
+#include "platform/qt/qt_text_painter.h"
 
 class QAction;
 class QDialog;
@@ -60,6 +61,7 @@ class QtHost : public QObject, public Host {
     Form* mainForm_ = nullptr;
     bool syncing_ = false;
     int depth_ = 0;
+    QtTextPainter textPainter_;
 };
 
 } // namespace quorvel

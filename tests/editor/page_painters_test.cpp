@@ -192,6 +192,26 @@ TEST(GrafcetPainter, TransitionsJumpsAndOriginsWriteTheirFields) {
     EXPECT_EQ(page.canvas.Pixel(0, 4 * S), clWhite); // the marker hides the dot
 }
 
+// Texts go into the picture when their cell is drawn: a long receptivity
+// runs on over the cells to its right, and the symbols drawn there later
+// cover it.
+TEST(GrafcetPainter, LaterCellsAreDrawnOverAnEarlierCellsLongText) {
+    GrafcetPage page;
+    const int r = 6, ym = r * S + S / 2;
+    const std::string receptivity = "(MARCHE).(_ARRET)+(CAPTEUR1).(CAPTEUR2)+(BP3)";
+    page.Put(0, r, CellText("Transition*", 133, {{20, receptivity}}));
+    page.Put(2, r, "Et vertical*");
+    page.marker.Brush.Color = clRed;
+    page.marker.FillRect(0, 0, 49, 49);
+    page.Put(3, r, CellText("Origine*", 36, {{20, "5"}}));
+    page.Paint();
+    EXPECT_TRUE(page.Black(S + 4, ym));         // the first character, in the cell to the right
+    EXPECT_TRUE(page.Black(2 * S + S / 2, ym)); // the vertical line over the text
+    EXPECT_TRUE(page.Black(2 * S + S / 2, ym + 3));
+    EXPECT_EQ(page.canvas.Pixel(3 * S + 1, ym), clRed); // the marker picture over it
+    EXPECT_EQ(page.canvas.Pixel(3 * S + 1, ym + 3), clRed);
+}
+
 struct FlowPage {
     LineBuffer doc;
     TCanvas canvas;

@@ -56,7 +56,6 @@ TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
     source.SetSize(2, 2);
     source.SetPixel(1, 0, clRed);
     source.SetPixel(0, 1, clBlue);
-    source.TextOut(0, 0, "x");
     TCanvas c;
     c.SetSize(6, 6);
     c.StretchDraw(8, 8, 2, 2, source); // corners in either order, clipped at 6
@@ -65,7 +64,6 @@ TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
     EXPECT_EQ(c.Pixel(4, 2), clWhite);
     EXPECT_EQ(c.Pixel(5, 2), clRed);
     EXPECT_EQ(c.Pixel(2, 5), clBlue);
-    EXPECT_TRUE(c.Texts().empty());
     TCanvas empty;
     c.StretchDraw(0, 0, 6, 6, empty); // nothing to copy
     EXPECT_EQ(c.Pixel(5, 2), clRed);
@@ -101,9 +99,33 @@ TEST(Canvas, ReplaceColourChangesPixelsAndTexts) {
     c.TextOut(1, 0, "a");
     c.ReplaceColour(clRed, clBlue);
     EXPECT_EQ(c.Pixel(0, 0), clBlue);
-    EXPECT_EQ(c.Pixel(2, 0), clWhite);
+    EXPECT_EQ(c.Pixel(2, 0), clBlue); // the text's opaque background is pixels too
     EXPECT_EQ(c.Texts()[0].Font.Color, clBlue);
     EXPECT_EQ(c.Texts()[0].Background, clBlue);
+}
+
+TEST(Canvas, APictureHoldsPixelsFromItsFirstDrawingAndTellsWhatChanged) {
+    TCanvas c;
+    c.SetSize(2000, 3000);
+    EXPECT_FALSE(c.HoldsPixels());
+    EXPECT_EQ(c.Pixel(10, 10), clWhite);
+    EXPECT_EQ(c.TakeChangedRect(), (TRect{0, 0, 2000, 3000}));
+    EXPECT_EQ(c.TakeChangedRect(), TRect{});
+    c.Pen.Width = 2;
+    c.MoveTo(10, 20);
+    c.LineTo(10, 30);
+    c.SetPixel(1999, 2999, clRed);
+    EXPECT_TRUE(c.HoldsPixels());
+    TRect changed = c.TakeChangedRect();
+    EXPECT_LE(changed.Left, 10);
+    EXPECT_LE(changed.Top, 20);
+    EXPECT_EQ(changed.Right, 2000);
+    EXPECT_EQ(changed.Bottom, 3000);
+    c.FillRect(-5, -5, 3, 3); // clipped to the picture
+    EXPECT_EQ(c.TakeChangedRect(), (TRect{0, 0, 3, 3}));
+    c.ReleasePixels();
+    EXPECT_FALSE(c.HoldsPixels());
+    EXPECT_EQ(c.Pixel(1999, 2999), clWhite);
 }
 
 TEST(Canvas, FrameRectDrawsAOnePixelOutline) {
