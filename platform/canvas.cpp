@@ -53,17 +53,33 @@ TRect TCanvas::Clipped(int x1, int y1, int x2, int y2) const {
 void TCanvas::Changed(int x1, int y1, int x2, int y2) {
     TRect r = Clipped(x1, y1, x2, y2);
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    x1 = r.Left, y1 = r.Top, x2 = r.Right, y2 = r.Bottom;
-    if (changed_.Width() <= 0 || changed_.Height() <= 0) {
-        changed_ = {x1, y1, x2, y2};
-        return;
+    // A few separate parts, each grown by what touches it; past that, one
+    // rectangle around them all.
+    constexpr std::size_t kParts = 16;
+    TRect part = r;
+    for (auto it = changed_.begin(); it != changed_.end();) {
+        bool touches = it->Left <= part.Right && part.Left <= it->Right && it->Top <= part.Bottom &&
+                       part.Top <= it->Bottom;
+        if (!touches) {
+            ++it;
+            continue;
+        }
+        part = {std::min(part.Left, it->Left), std::min(part.Top, it->Top),
+                std::max(part.Right, it->Right), std::max(part.Bottom, it->Bottom)};
+        it = changed_.erase(it);
     }
-    changed_ = {std::min(changed_.Left, x1), std::min(changed_.Top, y1),
-                std::max(changed_.Right, x2), std::max(changed_.Bottom, y2)};
+    changed_.push_back(part);
+    if (changed_.size() > kParts) {
+        TRect all = changed_.front();
+        for (const TRect& p : changed_)
+            all = {std::min(all.Left, p.Left), std::min(all.Top, p.Top),
+                   std::max(all.Right, p.Right), std::max(all.Bottom, p.Bottom)};
+        changed_.assign(1, all);
+    }
 }
 
-TRect TCanvas::TakeChangedRect() {
-    return std::exchange(changed_, TRect{});
+std::vector<TRect> TCanvas::TakeChangedRects() {
+    return std::exchange(changed_, {});
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

@@ -117,9 +117,9 @@ class TCanvas {
     // The runs placed since the last fill over them.
     const std::vector<TextRun>& Texts() const { return texts_; }
     unsigned long Revision() const { return revision_; }
-    // The rectangle changed since the last call, within the picture (empty
-    // when nothing changed): what a view has to show again.
-    TRect TakeChangedRect();
+    // The parts changed since the last call, within the picture (none when
+    // nothing changed): what a view has to show again.
+    std::vector<TRect> TakeChangedRects();
 
     // Who draws the texts of every canvas; nullptr brings back the stand-in.
     // The program's view sets it once, before any window is made.
@@ -139,7 +139,7 @@ class TCanvas {
     mutable std::vector<TColor> pixels_;
     std::vector<TextRun> texts_;
     unsigned long revision_ = 0;
-    TRect changed_;
+    std::vector<TRect> changed_;
 };
 
 } // namespace quorvel

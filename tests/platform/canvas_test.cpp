@@ -109,20 +109,21 @@ TEST(Canvas, APictureHoldsPixelsFromItsFirstDrawingAndTellsWhatChanged) {
     c.SetSize(2000, 3000);
     EXPECT_FALSE(c.HoldsPixels());
     EXPECT_EQ(c.Pixel(10, 10), clWhite);
-    EXPECT_EQ(c.TakeChangedRect(), (TRect{0, 0, 2000, 3000}));
-    EXPECT_EQ(c.TakeChangedRect(), TRect{});
+    using Rects = std::vector<TRect>;
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 0, 2000, 3000}}));
+    EXPECT_EQ(c.TakeChangedRects(), Rects{});
     c.Pen.Width = 2;
     c.MoveTo(10, 20);
     c.LineTo(10, 30);
     c.SetPixel(1999, 2999, clRed);
+    c.SetPixel(11, 31, clRed); // touches the line's part
     EXPECT_TRUE(c.HoldsPixels());
-    TRect changed = c.TakeChangedRect();
-    EXPECT_LE(changed.Left, 10);
-    EXPECT_LE(changed.Top, 20);
-    EXPECT_EQ(changed.Right, 2000);
-    EXPECT_EQ(changed.Bottom, 3000);
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{1999, 2999, 2000, 3000}, {10, 20, 12, 32}}));
     c.FillRect(-5, -5, 3, 3); // clipped to the picture
-    EXPECT_EQ(c.TakeChangedRect(), (TRect{0, 0, 3, 3}));
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 0, 3, 3}}));
+    for (int k = 0; k < 17; ++k) // too many parts: one rectangle around them
+        c.SetPixel(100 * k, 10, clRed);
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 10, 1601, 11}}));
     c.ReleasePixels();
     EXPECT_FALSE(c.HoldsPixels());
     EXPECT_EQ(c.Pixel(1999, 2999), clWhite);
