@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
 #include "platform/qt/qt_form_view.h"
@@ -125,6 +127,18 @@ bool QtHost::IsActiveForm(const Form& form) const {
     if (!modalStack_.empty()) return modalStack_.back() == &form;
     auto it = views_.find(const_cast<Form*>(&form));
     return it != views_.end() && QApplication::activeWindow() == it->second->Window();
+}
+
+void QtHost::UseToolkitLanguage(const std::string& code) {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    if (code == "en") return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load("qtbase_" + QString::fromStdString(code),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return; // without the translations Qt speaks English, as before
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
 }
 
 void QtHost::ProcessMessages() {

@@ -18,6 +18,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QTimer;
+class QTranslator;
 class QWidget;
 
 namespace quorvel {
@@ -39,6 +40,8 @@ class QtHost : public QObject, public Host {
     void HideForm(Form& form) override;
     bool IsActiveForm(const Form& form) const override;
     void ProcessMessages() override;
+    // Loads Qt's own translation of the language; English needs none.
+    void UseToolkitLanguage(const std::string& code) override;
 
     // Runs a reaction of the models, then brings every widget up to date.
     template <class F> void Dispatch(F&& reaction) {
@@ -62,6 +65,7 @@ class QtHost : public QObject, public Host {
     bool syncing_ = false;
     int depth_ = 0;
     QtTextPainter textPainter_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 } // namespace quorvel

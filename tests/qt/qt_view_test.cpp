@@ -290,3 +290,26 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Qt's own buttons follow the interface language, and English brings back
+// Qt's own texts.
+TEST(QtView, TheToolkitsOwnTextsFollowTheLanguage) {
+    FakeServices fake;
+    QtHost host(fake.app);
+    const struct {
+        const char* code;
+        const char* cancel;
+    } cases[] = {{"fr", "Annuler"}, {"es", "Cancelar"}, {"en", "Cancel"}, {"fr", "Annuler"}};
+    for (const auto& c : cases) {
+        host.UseToolkitLanguage(c.code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString(c.cancel))
+            << c.code;
+    }
+    host.UseToolkitLanguage("en");
+}
+
+} // namespace
+} // namespace quorvel
