@@ -3,6 +3,7 @@
 // shown (the idle cost, five times a second), one click with a line tool on
 // a flowchart page, handled and painted, and a save with a flowchart page
 // shown. The program runs whole, on a project folder of its own in /tmp.
+// With --write-projects FOLDER it only writes its two projects there.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -174,6 +175,12 @@ BENCHMARK(SaveFlowchart)->Unit(benchmark::kMillisecond);
 } // namespace quorvel
 
 int main(int argc, char** argv) {
+    // The same projects for the idle measure of the real program.
+    if (argc == 3 && std::string(argv[1]) == "--write-projects") {
+        quorvel::Write(std::string(argv[2]) + "/grafcet.gro", quorvel::GrafcetProject());
+        quorvel::Write(std::string(argv[2]) + "/flow.gro", quorvel::FlowchartProject());
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);

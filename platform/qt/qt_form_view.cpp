@@ -63,7 +63,8 @@ QFont ToQFont(const TFont& font) {
     QFont f(ToQt(font.Name == "MS Sans Serif" ? "Sans Serif" : font.Name));
     if (font.Name == "Courier" || font.Name == "Courier New" || font.Name == "Terminal")
         f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(std::max(6, font.Height));
+    const bool standard = font.Name == TFont{}.Name && font.Height == TFont{}.Height;
+    f.setPixelSize(standard ? kDefaultFontPixels : std::max(6, font.Height));
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);
     f.setItalic(font.Italic);

@@ -24,6 +24,10 @@ QColor ToQColor(TColor color);
 // canvas keeps its size), and as a copy of its own.
 QImage CanvasImage(const TCanvas& canvas);
 QImage ToQImage(const TCanvas& canvas);
+// The toolkit's default font (MS Sans Serif, 11 pixels) is shown in this
+// many pixels of the system's sans serif font, whose letters are wider:
+// the windows' layouts and their spaced-out legends hold at this size.
+inline constexpr int kDefaultFontPixels = 12;
 QFont ToQFont(const TFont& font);
 
 // Everything of a control's model that its widget shows: a control whose

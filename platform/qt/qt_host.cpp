@@ -15,6 +15,8 @@ namespace quorvel {
 
 QtHost::QtHost(Application& app) : app_(app) {
     TCanvas::UseTextPainter(&textPainter_);
+    // Every widget in the toolkit's default font, whatever the desktop's.
+    if (qApp) QApplication::setFont(ToQFont(TFont{}));
     app_.OnTerminate = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
 }
 
