@@ -10,11 +10,19 @@
 #include <algorithm>
 
 #include "platform/qt/qt_form_view.h"
+#include "platform/qt/qt_text_painter.h"
 
 namespace quorvel {
+namespace {
+
+// The canvases draw their texts with Qt's fonts while any Qt host exists.
+const QtTextPainter qtTextPainter;
+int liveHosts = 0;
+
+} // namespace
 
 QtHost::QtHost(Application& app) : app_(app) {
-    TCanvas::UseTextPainter(&textPainter_);
+    if (liveHosts++ == 0) TCanvas::UseTextPainter(&qtTextPainter);
     // Every widget in the toolkit's default font, whatever the desktop's.
     if (qApp) QApplication::setFont(ToQFont(TFont{}));
     app_.OnTerminate = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
@@ -23,7 +31,7 @@ QtHost::QtHost(Application& app) : app_(app) {
 QtHost::~QtHost() {
     app_.OnTerminate = nullptr;
     views_.clear();
-    TCanvas::UseTextPainter(nullptr);
+    if (--liveHosts == 0) TCanvas::UseTextPainter(nullptr);
 }
 
 FormView& QtHost::ViewOf(Form& form) {

@@ -12,7 +12,6 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/host.h"
-#include "platform/qt/qt_text_painter.h"
 
 class QAction;
 class QDialog;
@@ -64,7 +63,6 @@ class QtHost : public QObject, public Host {
     Form* mainForm_ = nullptr;
     bool syncing_ = false;
     int depth_ = 0;
-    QtTextPainter textPainter_;
     std::unique_ptr<QTranslator> translator_;
 };
 

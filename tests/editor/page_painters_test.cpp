@@ -117,7 +117,9 @@ TEST(GrafcetPainter, StepsDrawTheirSquareLinksNumberAndActionBoxes) {
     // actions 2 and 4 have none; action 3 sits over cell c + 3.
     EXPECT_EQ(TextsAt(page.canvas, S * (c + 1) + 2, ym - 4), Texts{"MOTEUR"});
     EXPECT_TRUE(page.Black(S * (c + 1) + 20, y0 + 6));
-    EXPECT_TRUE(page.Black(S * (c + 2), y0 + 20)); // its right side, thin
+    EXPECT_TRUE(page.Black(S * (c + 1), y0 + 20));    // its left side
+    EXPECT_TRUE(page.Black(S * (c + 1) + 1, ym - 4)); // beside the text
+    EXPECT_TRUE(page.Black(S * (c + 2), y0 + 20));    // its right side, thin
     EXPECT_FALSE(page.Black(S * (c + 2) + 1, y0 + 20));
     EXPECT_FALSE(page.Black(S * (c + 2) + 20, y0 + 6));
     EXPECT_TRUE(TextsAt(page.canvas, S * (c + 2) + 2, ym - 4).empty());
