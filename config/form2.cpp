@@ -66,7 +66,7 @@ void TForm2::BuildTopRow() {
     RadioButton2.SetChecked(true);
 
     Panel41.SetBounds(496, 8, 137, 57);
-    Place(Label54, "Taille de la page", 8, 2, 120, 16);
+    Place(Label54, "Taille de la page", 8, 2, 129, 16);
     Place(RadioButton69, "10 x 80", 8, 18, 120, 17);
     Place(RadioButton70, "20 x 40", 8, 36, 120, 17);
     RadioButton70.SetChecked(true);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "document/interface_texts.h"
 #include "platform/fake/fake_services.h"
 #include "platform/qt/qt_host.h"
 #include "platform/text_codec.h"
@@ -111,17 +112,19 @@ struct LayoutTest : ::testing::Test {
 TEST_F(LayoutTest, EveryTextFitsItsControl) {
     windows.Form1.ProjectKind = 2; // the flowchart palette and its legend
     windows.Form1.RedrawPage();
-    for (Form* form : std::vector<Form*>{&windows.Form1, &windows.Form2, &windows.Form4}) {
-        Show(*form);
-        QWidget* window = ShownWindow(*form);
-        ASSERT_NE(window, nullptr) << form->Name();
-        if (const char* folder = std::getenv("QUORVEL_SHOTS"))
-            window->grab().save(QString(folder) + "/" + QString::fromStdString(form->Name()) +
-                                ".png");
-        for (const std::string& text : Overflowing(window))
-            ADD_FAILURE() << form->Name() << ": " << text;
-        host.HideForm(*form);
-    }
+    for (Language language : {Language::French, Language::English, Language::Spanish})
+        for (Form* form : std::vector<Form*>{&windows.Form1, &windows.Form2, &windows.Form4}) {
+            host.Dispatch([&] { ApplyInterfaceTexts(fake.app, language); });
+            Show(*form);
+            QWidget* window = ShownWindow(*form);
+            ASSERT_NE(window, nullptr) << form->Name();
+            if (const char* folder = std::getenv("QUORVEL_SHOTS"))
+                window->grab().save(QString(folder) + "/" + QString::fromStdString(form->Name()) +
+                                    "-" + QString::number(static_cast<int>(language)) + ".png");
+            for (const std::string& text : Overflowing(window))
+                ADD_FAILURE() << form->Name() << " " << static_cast<int>(language) << ": " << text;
+            host.HideForm(*form);
+        }
 }
 
 TEST_F(LayoutTest, TheFlowchartLegendNamesEachButtonAboveIt) {
@@ -132,14 +135,28 @@ TEST_F(LayoutTest, TheFlowchartLegendNamesEachButtonAboveIt) {
     ASSERT_NE(window, nullptr);
     auto* legend = qobject_cast<QLabel*>(Child(window, "Label1"));
     ASSERT_NE(legend, nullptr);
-    const std::vector<QString> words = {
-        QString::fromUtf8("début"), "fin", "if", "while", "for", "calcul", "action", "SP", "texte"};
     const char* buttons[] = {"SpeedButton4",  "SpeedButton15", "SpeedButton16",
                              "SpeedButton22", "SpeedButton36", "SpeedButton18",
                              "SpeedButton17", "SpeedButton21", "SpeedButton35"};
-    std::vector<int> middles = WordMiddles(window, legend, words);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        EXPECT_TRUE(Over(window, middles[i], buttons[i])) << words[i].toStdString();
+    const struct {
+        Language language;
+        std::vector<QString> words;
+    } legends[] = {
+        {Language::French,
+         {QString::fromUtf8("début"), "fin", "if", "while", "for", "calcul", "action", "SP",
+          "texte"}},
+        {Language::English,
+         {"begin", "end", "if", "while", "for", "calcul", "action", "SB", "text"}},
+        {Language::Spanish,
+         {QString::fromUtf8("début"), "fin", "if", "while", "for", "calcul", "Accion", "SP",
+          "Texto"}},
+    };
+    for (const auto& l : legends) {
+        host.Dispatch([&] { ApplyInterfaceTexts(fake.app, l.language); });
+        std::vector<int> middles = WordMiddles(window, legend, l.words);
+        for (std::size_t i = 0; i < l.words.size(); ++i)
+            EXPECT_TRUE(Over(window, middles[i], buttons[i])) << l.words[i].toStdString();
+    }
     host.HideForm(windows.Form1);
 }
 
