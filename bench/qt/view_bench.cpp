@@ -112,25 +112,35 @@ struct Program {
 
 Program* program = nullptr;
 
+QWidget* Widget(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* widget = top->findChild<QWidget*>(name)) return widget;
+    return nullptr;
+}
+
+// Opens a project and ticks once, so that its page picture is shown.
+bool Shown(benchmark::State& state, const std::string& project, const char* picture) {
+    program->Open(project);
+    program->Tick();
+    QWidget* widget = Widget(picture);
+    if (widget && widget->isVisible()) return true;
+    state.SkipWithError("the page picture is not shown");
+    return false;
+}
+
 void TimerTickGrafcet(benchmark::State& state) {
-    program->Open("grafcet.gro");
+    if (!Shown(state, "grafcet.gro", "Image1")) return;
     for (auto _ : state)
         program->Tick();
 }
 BENCHMARK(TimerTickGrafcet)->Unit(benchmark::kMicrosecond);
 
 void TimerTickFlowchart(benchmark::State& state) {
-    program->Open("flow.gro");
+    if (!Shown(state, "flow.gro", "Image22")) return;
     for (auto _ : state)
         program->Tick();
 }
 BENCHMARK(TimerTickFlowchart)->Unit(benchmark::kMicrosecond);
-
-QWidget* Widget(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* widget = top->findChild<QWidget*>(name)) return widget;
-    return nullptr;
-}
 
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
@@ -140,13 +150,9 @@ void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 // A click with the vertical line tool on an empty cell of the odd columns,
 // through the picture's widget, then the paint it asks for.
 void LineToolClickFlowchart(benchmark::State& state) {
-    program->Open("flow.gro");
+    if (!Shown(state, "flow.gro", "Image22")) return;
     TForm1& form = program->windows->Form1;
     QWidget* picture = Widget("Image22");
-    if (!picture) {
-        state.SkipWithError("no flowchart picture");
-        return;
-    }
     program->host.Dispatch([&] { form.SpeedButton25.SetDown(true); });
     int cell = 0;
     for (auto _ : state) {
@@ -162,7 +168,7 @@ void LineToolClickFlowchart(benchmark::State& state) {
 BENCHMARK(LineToolClickFlowchart)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void SaveFlowchart(benchmark::State& state) {
-    program->Open("flow.gro");
+    if (!Shown(state, "flow.gro", "Image22")) return;
     TForm1& form = program->windows->Form1;
     for (auto _ : state) {
         program->host.Dispatch([&] { form.Enregistrer1.UserClick(); });
