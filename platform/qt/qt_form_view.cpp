@@ -55,8 +55,7 @@ QImage CanvasImage(const TCanvas& canvas) {
 }
 
 QImage ToQImage(const TCanvas& canvas) {
-    QImage image = CanvasImage(canvas).convertToFormat(QImage::Format_RGB32);
-    return image.isNull() ? QImage(0, 0, QImage::Format_RGB32) : image;
+    return CanvasImage(canvas).convertToFormat(QImage::Format_RGB32);
 }
 
 QFont ToQFont(const TFont& font) {
