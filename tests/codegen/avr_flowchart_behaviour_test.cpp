@@ -114,5 +114,22 @@ TEST(AvrFlowchartBehaviour, ACalculationIsShownThroughAnOutput) {
     EXPECT_FALSE(sim.Output('B', 1));
 }
 
+// A user procedure chosen by its name in the procedure dialog, then a delay:
+// the procedure runs at once and the motor starts after the delay.
+TEST(AvrFlowchartBehaviour, AProcedureIsCalledThenTheDelayRuns) {
+    FlowchartProject p = ButtonLampMotor();
+    p.config.RoutineNames[3] = "ALLUME";
+    p.config.RoutineBodies[3] = {"void ALLUME(void)", "{", "LED=1;", "}"};
+    p.Sequence({ProcedureText("ALLUME"), ProcedureText("delay_ms(2)"), ActionCell("MOT=1")});
+    Running run = Started(p);
+    ASSERT_TRUE(run.sim && run.sim->Ok()) << (run.sim ? run.sim->Error() : "");
+    AvrSimulation& sim = *run.sim;
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    EXPECT_TRUE(sim.Output('B', 0));
+    EXPECT_FALSE(sim.Output('B', 1));
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_TRUE(sim.Output('B', 1));
+}
+
 } // namespace
 } // namespace quorvel
