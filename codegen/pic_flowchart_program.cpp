@@ -22,20 +22,6 @@ std::vector<std::string> VariableLineNames(const std::string& line) {
     return names;
 }
 
-void AppendPicPinDeclarations(std::string_view chip, const PicPins& pins, bool withAliases,
-                              const LanguageTable& texts, PicTexts& out) {
-    out.C("//" + texts[HeadingOutputs]);
-    out.Algo(texts[HeadingOutputs]);
-    AppendPicOutputLines(chip, pins, out);
-    out.C("");
-    out.Algo("");
-    out.C("//" + texts[HeadingInputs]);
-    out.Algo(texts[HeadingInputs]);
-    AppendPicInputLines(chip, pins, withAliases, out);
-    out.C("");
-    out.Algo("");
-}
-
 namespace {
 
 std::string Joined(const std::vector<std::string>& names) {

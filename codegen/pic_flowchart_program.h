@@ -39,11 +39,6 @@ struct PicFlowchartInput {
 // The names of the variable line's used slots, in slot order.
 std::vector<std::string> VariableLineNames(const std::string& line);
 
-// The pin declarations shared with the Grafcet program, each heading in
-// both texts: outputs, then inputs (with their aliases when asked).
-void AppendPicPinDeclarations(std::string_view chip, const PicPins& pins, bool withAliases,
-                              const LanguageTable& texts, PicTexts& out);
-
 // The whole flowchart program; the names the debug link monitors go to
 // monitored. False when a page failed: nothing is to be saved then.
 bool AppendPicFlowchartProgram(const PicFlowchartInput& input, const PicPageTranslator& translate,

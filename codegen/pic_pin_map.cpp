@@ -145,4 +145,18 @@ void AppendPicPortDirectionLines(std::string_view chip, const PicPins& pins, boo
     }
 }
 
+void AppendPicPinDeclarations(std::string_view chip, const PicPins& pins, bool withAliases,
+                              const LanguageTable& texts, PicTexts& out) {
+    out.C("//" + texts[HeadingOutputs]);
+    out.Algo(texts[HeadingOutputs]);
+    AppendPicOutputLines(chip, pins, out);
+    out.C("");
+    out.Algo("");
+    out.C("//" + texts[HeadingInputs]);
+    out.Algo(texts[HeadingInputs]);
+    AppendPicInputLines(chip, pins, withAliases, out);
+    out.C("");
+    out.Algo("");
+}
+
 } // namespace quorvel

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "codegen/pic_texts.h"
+#include "document/language_table.h"
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -57,5 +58,10 @@ std::uint8_t PicTrisBValue(std::uint8_t inputMask, bool debugLink);
 // The TRIS and PORT lines of every port the chip has.
 void AppendPicPortDirectionLines(std::string_view chip, const PicPins& pins, bool debugLink,
                                  PicTexts& out);
+
+// The pin declarations of both program kinds, each under its heading:
+// outputs, then inputs (with their aliases when asked).
+void AppendPicPinDeclarations(std::string_view chip, const PicPins& pins, bool withAliases,
+                              const LanguageTable& texts, PicTexts& out);
 
 } // namespace quorvel
