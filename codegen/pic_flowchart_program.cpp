@@ -133,9 +133,7 @@ void AppendUserBodies(const PicFlowchartInput& input, PicTexts& out) {
         AlgoUserFunction1,  AlgoUserFunction2,  AlgoUserFunction3,
         AlgoUserProcedure1, AlgoUserProcedure2, AlgoUserProcedure3};
     for (const UserRoutine& routine : input.Routines) {
-        std::size_t last = UserRoutineLastLine(input.Document, routine.Row);
-        for (std::size_t line = UserRoutineFirstLine(routine.Row); line <= last; ++line)
-            out.C(input.Document.Get(line));
+        AppendPicUserBody(input.Document, routine, out);
         out.Code.push_back("");
         out.Algo(input.Texts[headings[static_cast<std::size_t>(routine.Row)]] + routine.Name);
         out.Algo("");

@@ -80,9 +80,7 @@ void AppendUserBodies(const PicGrafcetInput& input, PicTexts& out) {
     out.C({"", "//Fonctions d\xe9"
                "finies par l'utilisateur"});
     for (const UserRoutine& routine : input.Routines) {
-        std::size_t last = UserRoutineLastLine(input.Document, routine.Row);
-        for (std::size_t line = UserRoutineFirstLine(routine.Row); line <= last; ++line)
-            out.C(input.Document.Get(line));
+        AppendPicUserBody(input.Document, routine, out);
         out.C("");
     }
 }

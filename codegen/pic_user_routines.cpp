@@ -19,4 +19,10 @@ void AppendPicUserPrototypes(const LineBuffer& document, const std::vector<UserR
         out.C(document.Get(UserRoutineFirstLine(routine.Row)) + ";");
 }
 
+void AppendPicUserBody(const LineBuffer& document, const UserRoutine& routine, PicTexts& out) {
+    std::size_t last = UserRoutineLastLine(document, routine.Row);
+    for (std::size_t line = UserRoutineFirstLine(routine.Row); line <= last; ++line)
+        out.C(document.Get(line));
+}
+
 } // namespace quorvel

@@ -24,4 +24,7 @@ std::size_t UserRoutineLastLine(const LineBuffer& document, int row);
 void AppendPicUserPrototypes(const LineBuffer& document, const std::vector<UserRoutine>& routines,
                              PicTexts& out);
 
+// The lines of the routine's block, from its heading to its last line.
+void AppendPicUserBody(const LineBuffer& document, const UserRoutine& routine, PicTexts& out);
+
 } // namespace quorvel

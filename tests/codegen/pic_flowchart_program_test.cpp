@@ -2,22 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "document/project_document.h"
+#include "line_search.h"
 
 namespace quorvel {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::size_t IndexOf(const Lines& lines, const std::string& line) {
-    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-}
 
 class PicFlowchartProgramTest : public ::testing::Test {
   protected:
@@ -61,7 +50,7 @@ TEST_F(PicFlowchartProgramTest, WithoutPeripheralsThereIsNoInterruptRoutineNorEn
     EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{0, 0}}));
     // main() ends with the translated main page.
     std::size_t main = IndexOf(out.Code, "void main(void)");
-    EXPECT_EQ(Lines(out.Code.begin() + static_cast<long>(main), out.Code.end()),
+    EXPECT_EQ(Slice(out.Code, main, out.Code.size()),
               (Lines{"void main(void)", "{", "    init();", "", "    page0();", "}"}));
     EXPECT_EQ(out.Code, out.Trace);
     EXPECT_EQ(out.Algorithm.back(), "");
@@ -85,8 +74,7 @@ TEST_F(PicFlowchartProgramTest, InterruptPagesAreBlocksOfTheSingleRoutineCounted
     ASSERT_TRUE(Generate());
     EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1600, 1}, {2400, 2}, {0, 2}}));
     std::size_t head = IndexOf(out.Code, "#pragma origin 4");
-    EXPECT_EQ(Lines(out.Code.begin() + static_cast<long>(head),
-                    out.Code.begin() + static_cast<long>(head) + 18),
+    EXPECT_EQ(Slice(out.Code, head, 18),
               (Lines{"#pragma origin 4", "interrupt int_server(void)", "{", "int_save_registers",
                      "if (T0IF)", "{", "    T0IF = 0;", "    TMR0 = 0x38;", "    page1600();", "}",
                      "", "if (INTF)", "{", "    INTF = 0;", "    page2400();", "}",
@@ -157,12 +145,9 @@ TEST_F(PicFlowchartProgramTest, UserRoutinesAndTheLibraryFollowTheConverter) {
     std::size_t body = IndexOf(out.Code, "void clignote(void)");
     EXPECT_EQ(out.Code[body - 1], "#include <outils.h>");
     EXPECT_LT(IndexOf(out.Code, "uns16 CAN(uns8 entree)"), body);
-    EXPECT_EQ(Lines(out.Code.begin() + static_cast<long>(body),
-                    out.Code.begin() + static_cast<long>(body) + 7),
-              (Lines{"void clignote(void)", "{", "", "}", "", "", ""}));
+    EXPECT_EQ(Slice(out.Code, body, 7), (Lines{"void clignote(void)", "{", "", "}", "", "", ""}));
     std::size_t traced = IndexOf(out.Trace, "void clignote(void)");
-    EXPECT_EQ(Lines(out.Trace.begin() + static_cast<long>(traced),
-                    out.Trace.begin() + static_cast<long>(traced) + 6),
+    EXPECT_EQ(Slice(out.Trace, traced, 6),
               (Lines{"void clignote(void)", "{", "", "}", "", "void delay_ms(uns16 millisec)"}));
     EXPECT_TRUE(Has(out.Algorithm, "Premiere fonction d\xe9"
                                    "finie par l'utilisateur :clignote"));
@@ -173,10 +158,8 @@ TEST_F(PicFlowchartProgramTest, TheKeypadAloneStillEnablesInterrupts) {
     ASSERT_TRUE(Generate());
     std::size_t gie = IndexOf(out.Code, " GIE = 1;");
     ASSERT_LT(gie, out.Code.size());
-    EXPECT_EQ(
-        Lines(out.Code.begin() + static_cast<long>(gie),
-              out.Code.begin() + static_cast<long>(gie) + 6),
-        (Lines{" GIE = 1;", " PEIE = 1;", " RBIE = 0;", " T0IF = 0;", " T0IE = 0;", " INTE = 0;"}));
+    EXPECT_EQ(Slice(out.Code, gie, 6), (Lines{" GIE = 1;", " PEIE = 1;", " RBIE = 0;", " T0IF = 0;",
+                                              " T0IE = 0;", " INTE = 0;"}));
     EXPECT_TRUE(Has(out.Code, "uns8 Keyb()"));
     EXPECT_TRUE(Has(out.Code, "uns8 Keyb();"));
 }

@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "document/project_document.h"
 #include "editor/cell_texts.h"
 #include "editor/grafcet_cells.h"
+#include "line_search.h"
 
 namespace quorvel {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::size_t IndexOf(const Lines& lines, const std::string& line) {
-    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
-}
 
 class PicGrafcetProgramTest : public ::testing::Test {
   protected:
@@ -64,7 +53,7 @@ TEST_F(PicGrafcetProgramTest, DeclaresStepBitsTimersAndCountersWithTheirBlanks) 
     EXPECT_EQ(monitored, (Lines{"C1", "C2", "C3", "C4", "C5", "C6", "TX1  ", "TX12 ", "TX2  ",
                                 "CAN0", "CAN1"}));
     std::size_t main = IndexOf(out.Code, "void main(void)");
-    EXPECT_EQ(Lines(out.Code.begin() + static_cast<long>(main), out.Code.end()),
+    EXPECT_EQ(Slice(out.Code, main, out.Code.size()),
               (Lines{"void main(void)", "{", "init();", "", "C1=0;C2=0;C3=0;C4=0;C5=0;C6=0;",
                      "X1 =1;", "X12=0;", "X2 =0;", "", "while(1)"}));
 }
@@ -107,8 +96,7 @@ TEST_F(PicGrafcetProgramTest, RoutinesFollowTheInterruptRoutineInTheirOrder) {
     EXPECT_EQ(out.Code[IndexOf(out.Code, "//Liste des variables") - 1], "");
     EXPECT_TRUE(Has(out.Code, "uns8 double(uns8 v);"));
     EXPECT_TRUE(Has(out.Code, ";")); // the empty heading of the procedure
-    EXPECT_EQ(Lines(out.Code.begin() + static_cast<long>(users) + 1,
-                    out.Code.begin() + static_cast<long>(users) + 7),
+    EXPECT_EQ(Slice(out.Code, users + 1, 6),
               (Lines{"uns8 double(uns8 v)", "{return v*2;}", "", "", "", ""}));
     EXPECT_EQ(out.Code[users + 7], "//Programme Principal");
     EXPECT_EQ(out.Algorithm[IndexOf(out.Algorithm, "   FIN") + 1], "");

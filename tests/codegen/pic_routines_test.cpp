@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "document/project_document.h"
+#include "line_search.h"
 
 namespace quorvel {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 LanguageTable French() {
     LanguageTable texts;
     texts.Apply(Language::French);
     return texts;
-}
-
-bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 PicGrafcetSetup SetupFor(const char* chip) {
