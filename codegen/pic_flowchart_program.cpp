@@ -31,9 +31,8 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
-// int8 to uns32; the 8- and 16-bit ones are monitored by the debug link.
-void AppendVariables(const PicFlowchartInput& input, PicTexts& out,
-                     std::vector<std::string>& monitored) {
+// int8 to uns32, one declaration per type that has names.
+void AppendVariables(const PicFlowchartInput& input, PicTexts& out) {
     static constexpr std::array<const char*, 6> types = {"int8 ",  "uns8 ",  "int16 ",
                                                          "uns16 ", "int32 ", "uns32 "};
     static constexpr std::array<LanguageEntry, 6> headings = {
@@ -44,7 +43,6 @@ void AppendVariables(const PicFlowchartInput& input, PicTexts& out,
     out.Algo(texts[HeadingVariables]);
     for (std::size_t t = 0; t < types.size(); ++t) {
         auto names = VariableLineNames(input.Document.Get(VariableLinesFirst + t));
-        if (t < 4) monitored.insert(monitored.end(), names.begin(), names.end());
         if (names.empty()) continue;
         out.C(types[t] + Joined(names) + ";");
         out.Algo(texts[headings[t]] + Joined(names));
@@ -223,11 +221,11 @@ void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out) {
 }
 
 bool AppendPicFlowchartProgram(const PicFlowchartInput& input, const PicPageTranslator& translate,
-                               PicTexts& out, std::vector<std::string>& monitored) {
+                               PicTexts& out) {
     const PicFlowchartSetup& s = input.Setup;
     AppendPicPinDeclarations(s.Chip, s.Pins, false, input.Texts, out);
     // debug link: with the link, its pin declarations go here (trace text).
-    AppendVariables(input, out, monitored);
+    AppendVariables(input, out);
     AppendPrototypes(input, out);
     int tab = 0;
     if (!AppendInterruptRoutine(input, translate, tab, out)) return false;

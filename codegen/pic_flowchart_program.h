@@ -39,10 +39,10 @@ struct PicFlowchartInput {
 // The names of the variable line's used slots, in slot order.
 std::vector<std::string> VariableLineNames(const std::string& line);
 
-// The whole flowchart program; the names the debug link monitors go to
-// monitored. False when a page failed: nothing is to be saved then.
+// The whole flowchart program; false when a page failed: nothing is to be
+// saved then.
 bool AppendPicFlowchartProgram(const PicFlowchartInput& input, const PicPageTranslator& translate,
-                               PicTexts& out, std::vector<std::string>& monitored);
+                               PicTexts& out);
 
 void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out);
 

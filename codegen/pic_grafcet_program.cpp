@@ -39,20 +39,16 @@ std::vector<std::string> ChannelNames(const AnalogueChannels& channels) {
     return names;
 }
 
-void AppendVariables(const PicGrafcetInput& input, PicTexts& out,
-                     std::vector<std::string>& monitored) {
+void AppendVariables(const PicGrafcetInput& input, PicTexts& out) {
     const PicGrafcetSetup& s = input.Setup;
     const LanguageTable& texts = input.Texts;
     out.C(texts[CommentVariableList]);
     AppendStepBits(input, out);
     out.C("uns16 C1,C2,C3,C4,C5,C6;" + texts[CommentCounterVariables]);
-    monitored = {"C1", "C2", "C3", "C4", "C5", "C6"};
     if (!s.StepTimers.empty())
         out.C("uns16 " + Joined("", s.StepTimers) + ";" + texts[CommentTimerVariables]);
-    monitored.insert(monitored.end(), s.StepTimers.begin(), s.StepTimers.end());
     if (s.FastCounter) out.C({"uns16 CR1;", "bit I_CR1,D_CR1;"});
     auto channels = ChannelNames(s.Channels);
-    monitored.insert(monitored.end(), channels.begin(), channels.end());
     if (!channels.empty()) out.C("uns16 " + Joined("", channels) + ";");
     // debug link: with the link, the frame's word variables go here.
     out.C("");
@@ -105,12 +101,12 @@ void AppendMainSetUp(const PicGrafcetInput& input, PicTexts& out) {
 } // namespace
 
 void AppendPicGrafcetProgram(const PicGrafcetInput& input, const PicCycleTranslator& translate,
-                             PicTexts& out, std::vector<std::string>& monitored) {
+                             PicTexts& out) {
     const PicGrafcetSetup& s = input.Setup;
     AppendPicPinDeclarations(s.Chip, s.Pins, true, input.Texts, out);
     // debug link: with the link, "//E-S Mise au point", its three pins and an
     // empty line go here.
-    AppendVariables(input, out, monitored);
+    AppendVariables(input, out);
     AppendPrototypes(input, out);
     AppendRoutines(input, out);
     AppendUserBodies(input, out);

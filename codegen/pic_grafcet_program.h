@@ -29,9 +29,7 @@ using PicCycleTranslator = std::function<void(PicTexts& out)>;
 // The 2-character numbers of the step cells of the page, in document order.
 std::vector<std::string> PicStepNumbers(const LineBuffer& document);
 
-// The whole Grafcet program; the names the debug link monitors go to
-// monitored (counters, step timers, channels).
 void AppendPicGrafcetProgram(const PicGrafcetInput& input, const PicCycleTranslator& translate,
-                             PicTexts& out, std::vector<std::string>& monitored);
+                             PicTexts& out);
 
 } // namespace quorvel

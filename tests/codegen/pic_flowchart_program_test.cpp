@@ -21,7 +21,6 @@ class PicFlowchartProgramTest : public ::testing::Test {
         out = PicTexts{};
         out.CodeAlsoToTrace = true;
         pages.clear();
-        monitored.clear();
         PicFlowchartInput input{doc, texts, setup, routines, library, false};
         auto translate = [&](int base, int tab, PicTexts& texts) {
             pages.push_back({base, tab});
@@ -30,7 +29,7 @@ class PicFlowchartProgramTest : public ::testing::Test {
             texts.C("}");
             return true;
         };
-        return AppendPicFlowchartProgram(input, translate, out, monitored);
+        return AppendPicFlowchartProgram(input, translate, out);
     }
     LineBuffer doc;
     LanguageTable texts;
@@ -39,7 +38,6 @@ class PicFlowchartProgramTest : public ::testing::Test {
     std::optional<std::string> library;
     PicTexts out;
     std::vector<std::pair<int, int>> pages;
-    std::vector<std::string> monitored;
 };
 
 TEST_F(PicFlowchartProgramTest, WithoutPeripheralsThereIsNoInterruptRoutineNorEnable) {
@@ -117,7 +115,7 @@ TEST_F(PicFlowchartProgramTest, TheReceivePageKeepsItsBracesBalancedOnEveryChip)
     }
 }
 
-TEST_F(PicFlowchartProgramTest, DeclaresTheVariablesOfEachTypeAndMonitorsThe8And16BitOnes) {
+TEST_F(PicFlowchartProgramTest, DeclaresTheVariablesOfEachTypeThatHasNames) {
     doc.Set(33, "a                            b");
     doc.Set(35, "x 1      cpt");
     doc.Set(37, "grand");
@@ -127,7 +125,6 @@ TEST_F(PicFlowchartProgramTest, DeclaresTheVariablesOfEachTypeAndMonitorsThe8And
     EXPECT_TRUE(Has(out.Code, "int16 x1,cpt;"));
     EXPECT_TRUE(Has(out.Code, "int32 grand;"));
     EXPECT_FALSE(Has(out.Code, "uns32 hidden;"));
-    EXPECT_EQ(monitored, (Lines{"a", "b", "x1", "cpt"}));
     EXPECT_TRUE(Has(out.Algorithm, "    Les variables 8 bits sign\xe9"
                                    "es : a,b"));
 }

@@ -23,10 +23,9 @@ class PicGrafcetProgramTest : public ::testing::Test {
     void Generate() {
         setup.Pins = ReadPicPins(doc);
         out = PicTexts{};
-        monitored.clear();
         PicGrafcetInput input{doc, texts, setup, routines, keypad, "PORTB"};
         AppendPicGrafcetProgram(
-            input, [](PicTexts& texts) { texts.C("while(1)"); }, out, monitored);
+            input, [](PicTexts& texts) { texts.C("while(1)"); }, out);
     }
     LineBuffer doc;
     LanguageTable texts;
@@ -34,7 +33,6 @@ class PicGrafcetProgramTest : public ::testing::Test {
     std::vector<UserRoutine> routines;
     bool keypad = false;
     PicTexts out;
-    std::vector<std::string> monitored;
 };
 
 TEST_F(PicGrafcetProgramTest, DeclaresStepBitsTimersAndCountersWithTheirBlanks) {
@@ -50,8 +48,6 @@ TEST_F(PicGrafcetProgramTest, DeclaresStepBitsTimersAndCountersWithTheirBlanks) 
     EXPECT_TRUE(Has(out.Code, "uns16 TX1  ,TX12 ,TX2  ;    //Variables tempo"));
     EXPECT_TRUE(Has(out.Code, "uns16 CAN0,CAN1;"));
     EXPECT_TRUE(Has(out.Code, "uns16 CAN(uns8 entree);"));
-    EXPECT_EQ(monitored, (Lines{"C1", "C2", "C3", "C4", "C5", "C6", "TX1  ", "TX12 ", "TX2  ",
-                                "CAN0", "CAN1"}));
     std::size_t main = IndexOf(out.Code, "void main(void)");
     EXPECT_EQ(Slice(out.Code, main, out.Code.size()),
               (Lines{"void main(void)", "{", "init();", "", "C1=0;C2=0;C3=0;C4=0;C5=0;C6=0;",
@@ -63,7 +59,6 @@ TEST_F(PicGrafcetProgramTest, WithoutStepsThereIsNoEmptyDeclaration) {
     EXPECT_FALSE(std::any_of(out.Code.begin(), out.Code.end(),
                              [](const std::string& l) { return l.starts_with("bit "); }));
     EXPECT_FALSE(Has(out.Code, "uns16 ;    //Variables tempo"));
-    EXPECT_EQ(monitored.size(), 6u);
 }
 
 TEST_F(PicGrafcetProgramTest, TheFastCounterOnRb0IsDeclaredCountedAndZeroed) {
