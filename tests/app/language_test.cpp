@@ -11,7 +11,6 @@ namespace {
 // Windows whose controls are still being built: their texts are applied to
 // the controls that exist. Remove a window from here once it is complete.
 const std::set<std::string> kPendingWindows = {
-    "TForm22",
     "TForm23",
 };
 
