@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "codegen/hex_text.h"
+#include "codegen/avr_flowchart_tables.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_flowchart_library.h"
 #include "codegen/pic_routines.h"
@@ -82,7 +82,7 @@ bool AppendInterruptPages(const PicFlowchartInput& input, const PicPageTranslato
     const LanguageTable& texts = input.Texts;
     if (s.Timer0.On) {
         out.C({"if (T0IF)", "{", "    T0IF = 0;"});
-        out.C("    TMR0 = 0x" + UpperHex(s.Timer0.Reload) + ";");
+        out.C("    TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
         if (!translate(kTimer0PageBase, ++tab, out)) return false;
     }
     if (s.Int0.On) {
@@ -174,7 +174,7 @@ void AppendSerialSetup(const PicFlowchartInput& input, PicTexts& out) {
     if (IsPic87x(s.Chip)) {
         // Refused before generation when no form of the register fits.
         auto baud = PicBaudRegister(s.ClockIndex, s.Rs232.BaudIndex);
-        out.C(" SPBRG = 0x" + UpperHex(baud ? baud->Spbrg : 0) + ";");
+        out.C(" SPBRG = 0x" + Hex2(static_cast<std::uint32_t>(baud ? baud->Spbrg : 0)) + ";");
         out.C(baud && !baud->HighSpeed ? " TXSTA = 0x20;" : " TXSTA = 0x24;");
         out.C({" RCIE = 1;", " RCSTA = 0x90;"});
     }
@@ -190,10 +190,7 @@ void AppendMain(const PicFlowchartInput& input, PicTexts& out) {
     out.C({"", ("//" + texts[TabMainProgram]).c_str(), "void main(void)", "{", "    init();"});
     const auto& lcd = input.Setup.Lcd;
     if (lcd.On) {
-        static constexpr std::array<const char*, 6> widths = {"8", "12", "16", "20", "24", "40"};
-        if (lcd.WidthIndex >= 1 && lcd.WidthIndex <= 6)
-            out.C(std::string("    lcd_init(") +
-                  widths[static_cast<std::size_t>(lcd.WidthIndex - 1)] + ");");
+        if (auto init = LcdInitLine(lcd.WidthIndex)) out.C(*init);
         out.Algo(texts[AlgoLcdInit]);
     }
     out.C("");
@@ -211,8 +208,8 @@ void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out) {
     // debug link: with the link, the Timer1 set-up lines go here (trace text).
     if (s.Timer0.On) {
         out.Algo(texts[AlgoTimer0Config]);
-        out.C(" TMR0 = 0x" + UpperHex(s.Timer0.Reload) + ";");
-        out.C(" OPTION = 0x" + UpperHex(s.Timer0.Prescaler - 1) + ";");
+        out.C(" TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
+        out.C(" OPTION = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Prescaler - 1)) + ";");
     }
     AppendInterruptEnables(input, out);
     AppendPicConverterSetup(s.Chip, s.Channels, texts, out);

@@ -50,8 +50,6 @@ struct PicBaudSetting {
 };
 // None when the rate index names no rate or neither form fits 0 to 255.
 std::optional<PicBaudSetting> PicBaudRegister(int clockIndex, int baudIndex);
-// The baud rate of a rate index, or 0.
-int PicBaudRate(int baudIndex);
 
 // The values read from a project file that the program cannot be written
 // with: the text of the refusal, or nothing when the setup is sound.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "codegen/hex_text.h"
+#include "codegen/avr_flowchart_tables.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
 
@@ -15,7 +15,7 @@ bool AnyChannel(const AnalogueChannels& channels) {
 std::optional<std::string> PicTimer0ReloadLine(int clockIndex) {
     const ClockEntry* clock = ClockAt(clockIndex);
     if (clock == nullptr || !clock->Timer0Reload) return std::nullopt;
-    return " TMR0 = 0x" + UpperHex(*clock->Timer0Reload) + ";";
+    return " TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(*clock->Timer0Reload)) + ";";
 }
 
 namespace {
@@ -72,12 +72,8 @@ void AppendPicKeyb(std::string_view port, KeybHeading heading, PicTexts& out) {
         out.C("  if (" + p + ">15) touche=" + p + ";");
     }
     out.C({"  switch (touche)", "     {"});
-    // Key codes: a row bit (low nibble) with a column bit (high nibble).
-    static constexpr std::array<const char*, 16> codes = {"41", "88", "48", "28", "84", "44",
-                                                          "24", "82", "42", "22", "81", "21",
-                                                          "11", "12", "14", "18"};
-    for (std::size_t key = 0; key < codes.size(); ++key)
-        out.C(std::string("     case 0x") + codes[key] + ":touche=" + std::to_string(key) +
+    for (std::size_t key = 0; key < kKeypadCodes.size(); ++key)
+        out.C("     case 0x" + Hex2(kKeypadCodes[key]) + ":touche=" + std::to_string(key) +
               ";break;");
     out.C({"     }", "     return touche;", "  }", " "});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codegen/avr_flowchart_tables.h"
 #include "document/project_document.h"
 #include "line_search.h"
 
@@ -211,8 +212,10 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
     EXPECT_TRUE(Has(out.Code, " TXSTA = 0x20;"));
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
     setup.ClockIndex = 16;
-    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), "Configuration RS232 non effectu\xe9"
-                                                    "e (1200 bauds, 20.000 MHz)");
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
+              BaudRefusedText(Language::French, 1200, 20000000));
+    setup.Rs232.BaudIndex = 0;
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), texts[MsgRs232NotConfigured]);
     setup.Chip = "PIC16F628"; // no serial set-up on this chip: nothing to refuse
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
     setup.Rs232.On = false;
