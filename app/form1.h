@@ -28,6 +28,7 @@ class TForm2;
 struct FlowPageView;
 struct LoadedConfiguration;
 struct TranslatedPage;
+struct PicGeneration;
 
 class TForm1 : public Form {
   public:
@@ -399,6 +400,9 @@ class TForm1 : public Form {
     // marker and message (the generated texts are then emptied).
     void ShowTranslatedPages(const std::vector<TranslatedPage>& pages);
 
+    // ---- COMPILER for the PIC family: "pic.c" in the program folder ----
+    void GeneratePicSource();
+
     // ---- element properties and the copy to the system clipboard ----
     void Proprits1Click();
     void Copiespciale1Click();
@@ -417,6 +421,8 @@ class TForm1 : public Form {
     void TakeUndoStep(const std::string& snapshot);
     void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
+    void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
+    void SavePicFile(const std::vector<std::string>& text);
     void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;
