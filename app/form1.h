@@ -29,6 +29,7 @@ struct FlowPageView;
 struct LoadedConfiguration;
 struct TranslatedPage;
 struct PicGeneration;
+struct Diagnostic;
 
 class TForm1 : public Form {
   public:
@@ -423,6 +424,7 @@ class TForm1 : public Form {
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
     void SavePicFile(const std::vector<std::string>& text);
+    void ShowGrafcetFaults(const std::vector<Diagnostic>& faults);
     void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;

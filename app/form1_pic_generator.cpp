@@ -50,10 +50,10 @@ void TForm1::GeneratePicSource() {
 void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind) {
     switch (result.Outcome) {
     case PicOutcome::Refused:
-        services().dialogs.MessageBox(result.Refusal, "QUORVEL", MsgIcon::Warning,
-                                      MsgButtons::Ok);
+        services().dialogs.MessageBox(result.Refusal, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
         return;
     case PicOutcome::StructureFault:
+        ShowGrafcetFaults(result.StructureFaults);
         return;
     case PicOutcome::PageFault:
         ShowTranslatedPages(result.Pages);
@@ -69,13 +69,28 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     SavePicFile(result.SavedText(projectKind));
 }
 
+// Each fault paints the marker on its cell, then says its message.
+void TForm1::ShowGrafcetFaults(const std::vector<Diagnostic>& faults) {
+    const int s = GrafcetCellSize;
+    for (const Diagnostic& fault : faults) {
+        const int c = fault.Column, r = fault.Row;
+        Image1.Canvas.CopyRect({s * c, s * r, s * (c + 1), s * (r + 1)}, Image5.Canvas,
+                               {0, 0, 49, 49});
+        services().dialogs.MessageBox(fault.Message, "QUORVEL", MsgIcon::Information,
+                                      MsgButtons::Ok);
+    }
+}
+
 void TForm1::SavePicFile(const std::vector<std::string>& text) {
     std::string bytes;
-    for (const std::string& line : text) bytes += line + "\r\n";
+    for (const std::string& line : text)
+        bytes += line + "\r\n";
     std::string error;
     const std::string path = ProgramFolder + "pic.c";
     if (!services().files.WriteFileAtomic(path, bytes, error))
-        services().dialogs.MessageBox("Impossible d'\xe9" "crire " + path + " : " + error,
+        services().dialogs.MessageBox("Impossible d'\xe9"
+                                      "crire " +
+                                          path + " : " + error,
                                       "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
 }
 

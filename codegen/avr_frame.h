@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "codegen/avr_flowchart_tables.h"
 #include "codegen/generated_texts.h"
 #include "codegen/generator_input.h"
 
 namespace quorvel {
-
-// Register values are written as two upper-case hexadecimal digits.
-std::string Hex2(unsigned value);
 
 // The include line of an AVR chip name, empty for another name.
 std::string AvrChipInclude(const std::string& chip);

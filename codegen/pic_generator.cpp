@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codegen/grafcet_cycle.h"
+#include "codegen/grafcet_structure_check.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
 
@@ -70,6 +72,20 @@ PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedP
     };
 }
 
+PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults) {
+    PicStages stages;
+    stages.GrafcetHasFault = [&in, &faults] {
+        faults = CheckGrafcetStructure(in.Doc(), *in.Texts);
+        return !faults.empty();
+    };
+    stages.TranslateCycle = [&in](PicTexts& out) {
+        LineBuffer code;
+        TranslateGrafcetCycle(in, PicCycleForms(), code);
+        out.Code.insert(out.Code.end(), code.Lines().begin(), code.Lines().end());
+    };
+    return stages;
+}
+
 namespace {
 
 void AppendHeader(const GeneratorInput& in, const std::string& chip, PicTexts& out) {
@@ -136,6 +152,9 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
 PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages) {
     PicGeneration result;
     if (!stages.TranslatePage) stages.TranslatePage = PicPageStage(in, result.Pages);
+    PicStages grafcet = PicGrafcetStages(in, result.StructureFaults);
+    if (!stages.GrafcetHasFault) stages.GrafcetHasFault = grafcet.GrafcetHasFault;
+    if (!stages.TranslateCycle) stages.TranslateCycle = grafcet.TranslateCycle;
     result.Tables.Reset();
     if (auto refusal = Refusal(in)) {
         result.Outcome = PicOutcome::Refused;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/diagnostic.h"
 #include "codegen/flowchart_translator.h"
 #include "codegen/generator_input.h"
 #include "codegen/monitored_tables.h"
@@ -35,6 +36,9 @@ struct PicGeneration {
     std::string Refusal; // the message of a refused generation
     std::vector<std::string> CodeText, TraceCodeText, AlgorithmText;
     MonitoredTables Tables;
+    // The faults of a Grafcet that breaks a structure rule, in the order of
+    // the rules, each with its cell.
+    std::vector<Diagnostic> StructureFaults;
     // The flowchart pages walked, in order, for the window to show.
     std::vector<TranslatedPage> Pages;
     // The text of "pic.c": the shown copy of a Grafcet, the traced text otherwise.
@@ -59,6 +63,10 @@ std::vector<UserRoutine> UserRoutinesOf(const GeneratorInput& in);
 // The flowchart page translator of the generation, which records each
 // walked page in pages.
 PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedPage>& pages);
+
+// The structure check and the cycle translation of the system, in the
+// PIC forms; the faults found go to faults.
+PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults);
 
 // Stages left empty are the system's own.
 PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages = {});

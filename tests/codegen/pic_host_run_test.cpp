@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/pic_generator.h"
-#include "golden_file.h"
+#include "golden.h"
 #include "pic_projects.h"
 #include "tests/support/pic_host.h"
 
@@ -18,7 +18,7 @@ PicBuildResult Build(TestProject& project) {
     GeneratorInput in = project.Read();
     PicGeneration result = GeneratePicProgram(in);
     EXPECT_EQ(result.Outcome, PicOutcome::Written);
-    return BuildCc5xProgram(CrLfText(result.SavedText(in.ProjectKind)), project.config.Chip);
+    return BuildCc5xProgram(TextOf(result.SavedText(in.ProjectKind)).ToText(), project.config.Chip);
 }
 
 // An endless loop on the main page: the push button on RB1 lights the LED
