@@ -70,5 +70,48 @@ TEST(PicHostRun, AFlowchartFollowsItsInputsAndCountsTimer0Ticks) {
     EXPECT_EQ(run.Register("TMR0"), 100u); // reloaded by the routine
 }
 
+// Step 1 holds the lamp on; the push button moves on to step 2, whose
+// timer brings the Grafcet back after three Timer0 ticks; the counter of
+// the fast-counter input on RB0 counts up while step 1 is active.
+TEST(PicHostRun, AGrafcetFollowsItsReceptivitiesTimersAndFastCounter) {
+    TestProject p("PIC16F628");
+    p.Input(9, "CR1").Input(10, "BP").Output(16, "LAMPE").Output(15, "MOTEUR");
+    p.InitialStep(0, 0, 1, {"LAMPE", "I_CR1", "", ""});
+    p.Transition(0, 1, "BP", "((BP))");
+    p.Step(0, 2, 2, {"MOTEUR", "C1++", "", ""});
+    p.Transition(0, 3, "TX2>=3", "((TX2>=3))");
+    p.Jump(0, 4, 1);
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_TRUE(run.Pin('B', 7));
+    EXPECT_FALSE(run.Pin('B', 6));
+    EXPECT_TRUE(run.ExternalInterrupt());
+    EXPECT_EQ(run.Variable("CR1", 2), 1u);
+
+    run.SetInput('B', 1, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('B', 1, false);
+    EXPECT_FALSE(run.Pin('B', 7));
+    EXPECT_TRUE(run.Pin('B', 6));
+    EXPECT_EQ(run.Variable("C1", 2), 1u); // once, on the activation of step 2
+
+    // The outputs of a pass follow the steps as the previous pass left them.
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_TRUE(run.TimerTick());
+        ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+        EXPECT_TRUE(run.Pin('B', 6)) << "tick " << tick;
+    }
+    EXPECT_EQ(run.Variable("TX2", 2), 3u);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_FALSE(run.Pin('B', 6));
+    EXPECT_TRUE(run.Pin('B', 7));
+    EXPECT_TRUE(run.TimerTick());
+    EXPECT_EQ(run.Variable("TX2", 2), 0u); // cleared while its step is inactive
+    EXPECT_EQ(run.Variable("C1", 2), 1u);
+}
+
 } // namespace
 } // namespace quorvel
