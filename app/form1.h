@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/generated_texts.h"
 #include "codegen/monitored_tables.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
@@ -384,6 +385,11 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
+    void GeneratePicSource();
+
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
 
@@ -409,6 +415,14 @@ class TForm1 : public Form {
     void Copiespciale1Click();
 
   private:
+    // The steps of a compile.
+    bool AskDebugChoice(bool linkRefused);
+    void RebuildGeneratorLists();
+    void ShowGeneratedTexts(const GeneratedTexts& out);
+    void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
+    bool SaveCFile(const LineBuffer& text);
+    void Inform(const std::string& text);
+
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.
     FlowTool DownFlowTool() const;

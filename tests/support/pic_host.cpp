@@ -197,7 +197,9 @@ void PicHostRun::Abandon(const std::string& why) {
 
 void PicHostRun::RunInterruptHere() {
     ApplyInputs();
+    inInterrupt_ = true;
     interrupt_();
+    inInterrupt_ = false;
     ApplyInputs();
 }
 
@@ -219,9 +221,10 @@ void PicHostRun::PassHook(int) {
 
 void PicHostRun::WaitHook(int line) {
     PicHostRun* self = gCurrent;
+    // The callback's changes reach the loop's own test of this turn.
+    if (self->onWait_) self->onWait_(line);
     self->ApplyInputs();
     self->CompleteConversion();
-    if (self->onWait_) self->onWait_(line);
     if (++self->waitTurns_ > self->WaitLimit)
         self->Abandon("the program waits for ever at line " + std::to_string(line));
 }
@@ -242,6 +245,7 @@ bool PicHostRun::Interrupt() {
         error_ = "the program has no interrupt routine";
         return false;
     }
+    if (inInterrupt_) return false; // the chip does not nest its interrupt routine
     if (inProgram_) {
         RunInterruptHere();
         return Ok();

@@ -76,7 +76,8 @@ class PicHostRun {
     int PassCount() const { return passes_; }
 
     // Runs the interrupt routine now, whatever the flags say; false when the
-    // program has none or got stuck in it. Allowed from an OnWait callback.
+    // program has none or got stuck in it. Allowed from an OnWait callback;
+    // refused while the routine itself is running (it does not nest).
     bool Interrupt();
     // Set the source's flag and run the routine when the source is enabled;
     // true when the routine ran.
@@ -128,6 +129,7 @@ class PicHostRun {
     int waitTurns_ = 0;
     bool interruptRequested_ = false;
     bool inProgram_ = false;
+    bool inInterrupt_ = false;
     ucontext_t runnerContext_{};
     ucontext_t programContext_{};
     std::vector<char> stack_;

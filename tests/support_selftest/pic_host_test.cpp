@@ -210,6 +210,48 @@ while (1)
     EXPECT_EQ(clocked.Variable("seen"), 4u);
 }
 
+TEST(PicHost, TheInterruptRoutineDoesNotNest) {
+    std::string source = WithCrLf(R"(#pragma chip PIC16F877
+#include <int16CXX.H>
+#pragma bit CLOCK       @ PORTB.6  
+uns8 entered;
+#pragma origin 4
+interrupt int_server(void)
+{
+int_save_registers
+if (T0IF)
+{
+ T0IF = 0;
+ entered++;
+ while (CLOCK==0)
+   {
+   }
+}
+int_restore_registers
+}
+void main(void)
+{
+ TRISB=0x40;
+ GIE = 1;
+ T0IE = 1;
+while (1)
+   {
+   }
+}
+)");
+    PicBuildResult build = BuildCc5xProgram(source, "PIC16F877");
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+    int turns = 0;
+    run.OnWait([&](int) {
+        EXPECT_FALSE(run.TimerTick()); // T0IF is raised again, the routine is busy
+        run.SetInput('B', 6, ++turns == 5);
+    });
+    EXPECT_TRUE(run.TimerTick()) << run.Error();
+    EXPECT_EQ(run.Variable("entered"), 1u);
+    EXPECT_EQ(turns, 5);
+}
+
 TEST(PicHost, ProgramWithoutMainLoopRunsToItsEnd) {
     PicBuildResult build = BuildCc5xProgram(
         "#pragma chip PIC16F628\r\nvoid main(void)\r\n{\r\n TRISB=0x00;\r\n PORTB=0x5A;\r\n}\r\n",

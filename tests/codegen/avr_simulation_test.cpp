@@ -1,0 +1,65 @@
+// A generated Grafcet runs on a simulated ATmega16 and evolves as drawn.
+#include <gtest/gtest.h>
+
+#include "codegen/avr_generator.h"
+#include "test_project.h"
+#include "tests/support/avr_build.h"
+#include "tests/support/avr_simulation.h"
+
+namespace quorvel {
+namespace {
+
+using testtools::AvrSimulation;
+
+// Step 1 lights LED (PB0) until BP (PD4); step 2 runs MOT (PB1) until FC
+// (PD5), and counts its activations in C1; step 3 waits 50 ms of its timer
+// (five Timer0 overflows), then goes back to step 1.
+TestProject Machine() {
+    TestProject p("ATmega16");
+    p.Output(9, "LED").Output(10, "MOT").Input(29, "BP").Input(30, "FC");
+    p.InitialStep(0, 0, 1, {"LED"}).Transition(0, 1, "BP", "((BP))");
+    p.Step(0, 2, 2, {"MOT", "C1++"}).Transition(0, 3, "FC", "((FC))");
+    p.Step(0, 4, 3).Transition(0, 5, "TX3>5", "((TX3>5))").Jump(0, 6, 1);
+    return p;
+}
+
+TEST(AvrSimulationTest, TheGrafcetEvolvesWithItsInputsAndSetsItsOutputs) {
+    MonitoredTables tables;
+    GeneratedTexts out = GenerateAvrSource(Machine().Read(), tables);
+    ASSERT_FALSE(out.Stopped());
+    auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    AvrSimulation sim(build.ElfPath, "atmega16", 4000000);
+    ASSERT_TRUE(sim.Ok()) << sim.Error();
+    sim.SetInput('D', 4, false);
+    sim.SetInput('D', 5, false);
+
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_TRUE(sim.Output('B', 0)) << "step 1 is active";
+    EXPECT_FALSE(sim.Output('B', 1));
+
+    sim.SetInput('D', 4, true);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_FALSE(sim.Output('B', 0));
+    EXPECT_TRUE(sim.Output('B', 1)) << "BP leads to step 2";
+    EXPECT_EQ(sim.Variable("C1", 2), 1u) << "the pulse action ran once";
+
+    sim.SetInput('D', 4, false);
+    sim.SetInput('D', 5, true);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_FALSE(sim.Output('B', 1)) << "FC leads to step 3";
+    EXPECT_FALSE(sim.Output('B', 0));
+    sim.SetInput('D', 5, false);
+
+    // In simavr the first Timer0 overflow comes late (about 60 ms after the
+    // start), the next ones every 10 ms: wait for the step, within bounds.
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 0); }, 4000000 / 1000 * 200));
+    EXPECT_GE(sim.Cycles(), 4000000u / 1000 * 60) << "not before the timer ran out";
+    ASSERT_TRUE(sim.RunMicroseconds(20000));
+    EXPECT_EQ(sim.Variable("TX3", 2), 0u) << "an inactive step's timer is cleared";
+    EXPECT_GT(sim.Variable("TX1", 2), 0u) << "the active step's timer counts";
+    EXPECT_EQ(sim.Variable("C1", 2), 1u);
+}
+
+} // namespace
+} // namespace quorvel
