@@ -30,7 +30,6 @@ struct FlowPageView;
 struct LoadedConfiguration;
 struct TranslatedPage;
 struct PicGeneration;
-struct Diagnostic;
 
 class TForm1 : public Form {
   public:
@@ -407,9 +406,6 @@ class TForm1 : public Form {
     // marker and message (the generated texts are then emptied).
     void ShowTranslatedPages(const std::vector<TranslatedPage>& pages);
 
-    // ---- COMPILER for the PIC family: "pic.c" in the program folder ----
-    void GeneratePicSource();
-
     // ---- element properties and the copy to the system clipboard ----
     void Proprits1Click();
     void Copiespciale1Click();
@@ -437,8 +433,6 @@ class TForm1 : public Form {
     void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
-    void SavePicFile(const std::vector<std::string>& text);
-    void ShowGrafcetFaults(const std::vector<Diagnostic>& faults);
     void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;

@@ -10,21 +10,23 @@ namespace quorvel {
 namespace {
 
 std::string CaptionPrefixFor(const std::string& workingMode, const std::string& chipFamily) {
-    if (workingMode != "Normal")
-        return "QUORVEL VESTRA 1.02-";
+    if (workingMode != "Normal") return "QUORVEL VESTRA 1.02-";
     return chipFamily == "PI" ? "QUORVEL PIC 1.09" : "QUORVEL ATMEL 1.18-";
 }
 
 std::string MissingSettingsText(const std::string& path, const std::string& reason) {
-    return "Le fichier de r\xe9glages \"" + path + "\" ne peut pas \xea" "tre lu (" + reason +
-           ").\r\nQUORVEL d\xe9marre en fran\xe7" "ais avec la carte AUTRE.";
+    return "Le fichier de r\xe9glages \"" + path +
+           "\" ne peut pas \xea"
+           "tre lu (" +
+           reason +
+           ").\r\nQUORVEL d\xe9marre en fran\xe7"
+           "ais avec la carte AUTRE.";
 }
 
 } // namespace
 
 void TForm1::FormActivate() {
-    if (started_)
-        return;
+    if (started_) return;
     started_ = true;
     Services& s = services();
     AppWindows& w = Windows();
@@ -79,8 +81,7 @@ void TForm1::FormActivate() {
     // 8. Working mode.
     CaptionPrefix = CaptionPrefixFor(WorkingMode, ChipFamily);
     bool normal = WorkingMode == "Normal";
-    if (!normal)
-        chips.SetItemIndex(11);
+    if (!normal) chips.SetItemIndex(11);
     w.Form11.Label10.Left = normal ? 74 : 48;
     w.Form18.Label10.Left = normal ? 50 : 32;
 
@@ -122,8 +123,7 @@ void TForm1::FormActivate() {
         CodeText.Clear();
         TraceCodeText.Clear();
         AlgorithmText.Clear();
-        if (LoadProjectFile(argument))
-            PushRecentFile(argument);
+        if (LoadProjectFile(argument)) PushRecentFile(argument);
     }
 }
 

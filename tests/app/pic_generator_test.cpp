@@ -111,8 +111,8 @@ TEST_F(PicGeneratorTest, AStructureFaultWritesNothingAndLeavesTheTextsEmpty) {
     EXPECT_EQ(f.File(kPicFile), "old");
     EXPECT_EQ(form->CodeText.Count(), 0u);
     ASSERT_FALSE(f.fake.dialogs.Messages.empty());
-    EXPECT_EQ(f.fake.dialogs.Messages[0].Text, "Erreur Compilation n\xb0"
-                                               "2");
+    EXPECT_TRUE(f.fake.dialogs.Messages[0].Text.starts_with("Erreur Compilation n\xb0"
+                                                            "2\n"));
     EXPECT_NE(form->PageTabs.TabIndex, 1);
 }
 
