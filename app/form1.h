@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "editor/grafcet_cells.h"
 #include "editor/pick_lists.h"
 #include "platform/form.h"
+#include "toolchain/debug_menu_state.h"
 
 namespace quorvel {
 
@@ -235,6 +237,11 @@ class TForm1 : public Form {
     MenuItem& N16 = AddMenu("N16", "-", &Miseaupoint1);
     MenuItem& Modecontinu1 = AddMenu("Modecontinu1", "Mode continu", &Miseaupoint1);
     MenuItem& ModePasPas1 = AddMenu("ModePasPas1", "Mode Pas \xe0 Pas", &Miseaupoint1);
+    // The items that the generation, compile, transfer and connection set.
+    DebugMenu DebugMenuItems() {
+        return {Miseaupoint1, Connection1, DconnectionavecleC1, VisualisationES1, Chronogramme1,
+                Run1,         Stop1,       Modecontinu1,        ModePasPas1,      Timer2};
+    }
 
     MenuItem& Aide1 = AddMenu("Aide1", "Aide", &MainMenu1);
     MenuItem& Aide2 = AddMenu("Aide2", "Aide", &Aide1);
@@ -388,6 +395,15 @@ class TForm1 : public Form {
     void SpeedButton6Click();
     void GenerateAvrSource();
     void GeneratePicSource();
+    // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
+    void BitBtn1Click();
+    // The program of the last generation carries the debug link.
+    bool DebugBuildChosen() const;
+    // The settings file loaded whole for a change (a missing file is
+    // reported and replaced by five lines) and written whole back; false
+    // after a reported failure.
+    bool LoadSettingsForChange(LineBuffer& settings);
+    bool SaveSettings(const LineBuffer& settings);
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
@@ -492,6 +508,13 @@ class TForm1 : public Form {
     CellPage ShownCellPage() const;
     CellBlock SelectedBlock() const;
     void SetClipboardBlock(const CellBlock& block);
+    // A command that changed the document marks the project modified.
+    void MarkModifiedIfChanged(const std::vector<std::string>& before);
+    // Why pasting at the hovered cell, or dropping the selected block there,
+    // is refused; nothing when it can be done.
+    std::optional<std::string> PasteRefusal(const CellPage& destination,
+                                            const PasteSource& source) const;
+    std::optional<std::string> MoveRefusal() const;
     void RedrawShownPage();
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
@@ -503,10 +526,19 @@ class TForm1 : public Form {
     // Runs one print job; false when it failed (the reason is in error).
     bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
 
+    // The transfer's branches; a program that cannot be started is reported.
+    void TransferToCodeVision();
+    void TransferToPicBoard();
+    void HandHexToBoard();
+    void ShowCompilerListing();
+    bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
+    void ShowToolChainProblem(const std::string& text);
+
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;
     std::uint8_t clipboardKind_ = 0; // ProjectKind of the block's snapshot
+    bool bandDrawn_ = false;         // the left drag under way drew a rubber band
 };
 
 } // namespace quorvel

@@ -55,6 +55,9 @@ bool TForm1::LoadProjectFile(const std::string& path) {
         if (OfferSaveBeforeEnd()) services().app.Terminate();
         return false;
     }
+    // A short file gets its missing lines, empty, so that whatever is put
+    // past its end later (a routine, a page cell) is kept and saved.
+    if (lines.size() < kProjectDocumentLines) lines.resize(kProjectDocumentLines);
     ProjectFileName = path;
     UpdateCaption();
     ProjectDocument.Assign(lines);
@@ -69,12 +72,7 @@ bool TForm1::LoadProjectFile(const std::string& path) {
 }
 
 void TForm1::ResetDebuggingState() {
-    Connection1.Enabled = true;
-    DconnectionavecleC1.Enabled = false;
-    Miseaupoint1.Enabled = false;
-    VisualisationES1.Enabled = false;
-    Chronogramme1.Enabled = false;
-    Timer2.Enabled = false;
+    SetDebugMenuDisconnected(DebugMenuItems());
 }
 
 void TForm1::Ouvrir1Click() {

@@ -35,6 +35,7 @@ void TForm1::FormActivate() {
     Installation installation = ReadInstallation(s.files, ProgramFolder);
     ChipFamily = installation.ChipFamily;
     WorkingMode = installation.WorkingMode;
+    w.Form29.WaitLimitSeconds = installation.CompileWaitSeconds;
     UndoCounter = 0;
 
     // 2. Stale undo snapshots.
@@ -118,7 +119,13 @@ void TForm1::FormActivate() {
 
     // 15. The project named on the command line.
     std::string argument = s.app.Argument(0);
-    if (!argument.empty() && s.files.Exists(argument)) {
+    if (s.app.ArgumentIsForeign(0)) {
+        // Such a name cannot be held by the project's file name; say so
+        // rather than open nothing without a word.
+        s.dialogs.MessageBox(
+            FileReadFailedText(Texts.Current(), argument, ForeignFileNameReason(Texts.Current())),
+            "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
+    } else if (!argument.empty() && s.files.Exists(argument)) {
         PageTabs.TabIndex = 0;
         CodeText.Clear();
         TraceCodeText.Clear();

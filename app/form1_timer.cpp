@@ -78,14 +78,9 @@ void TForm1::Timer1Timer() {
         Rpertoire1.Visible = ransfertversCODEVISION1.Visible = BitBtn1.Visible = avr;
         ransfert1.Visible = BitBtn6.Visible = !avr;
     }
-    BitBtn6.Enabled = BitBtn1.Enabled; // 9
-    if (CodeText.Get(0).empty()) {     // 10
-        Miseaupoint1.Enabled = false;
-        Timer2.Enabled = false;
-        Connection1.Enabled = true;
-        DconnectionavecleC1.Enabled = VisualisationES1.Enabled = Chronogramme1.Enabled = false;
-    }
-    if (ProjectKind == 2 && PageTabs.TabIndex == 0) // 11
+    BitBtn6.Enabled = BitBtn1.Enabled;                                       // 9
+    if (CodeText.Get(0).empty()) SetDebugMenuDisconnected(DebugMenuItems()); // 10
+    if (ProjectKind == 2 && PageTabs.TabIndex == 0)                          // 11
         CurrentFlowPage = 0;
     if (ProjectKind == 1 && PageTabs.TabIndex == 0) { // 12
         Image1.Visible = ScrollBox1.Visible = true;
@@ -115,8 +110,18 @@ void TForm1::Timer1Timer() {
     } else {
         Langue1.Enabled = false;
     }
+    // A confirmed configuration is a change of the shown project; a change
+    // of kind also starts a new undo chain, since no snapshot of the other
+    // kind may come back into this one.
+    const bool shown = ProjectKind == 1 || ProjectKind == 2;
+    const std::vector<std::string> before = f2.ModeRequest == 11 || f2.ModeRequest == 12
+                                                ? ProjectDocument.Lines()
+                                                : std::vector<std::string>();
     if (f2.ModeRequest == 11) { // 15
-        if (ProjectKind == 2) EmptyMainPage(ProjectDocument);
+        if (ProjectKind == 2) {
+            EmptyMainPage(ProjectDocument);
+            StartUndoChain();
+        }
         f2.ModeRequest = 1;
         ProjectKind = 1;
         EnterGrafcetMode();
@@ -125,9 +130,13 @@ void TForm1::Timer1Timer() {
         ListSteps();
         LoadGrafcetConfiguration();
         RedrawPage();
+        if (shown) MarkModifiedIfChanged(before);
     }
     if (f2.ModeRequest == 12) { // 16
-        if (ProjectKind == 1) EmptyMainPage(ProjectDocument);
+        if (ProjectKind == 1) {
+            EmptyMainPage(ProjectDocument);
+            StartUndoChain();
+        }
         f2.ModeRequest = 2;
         ProjectKind = 2;
         EnterFlowchartMode();
@@ -137,6 +146,7 @@ void TForm1::Timer1Timer() {
             RedrawPage();
         else
             RedrawInterruptPage();
+        if (shown) MarkModifiedIfChanged(before);
     }
     BitBtn1.Enabled = !CodeText.Get(0).empty(); // 17
     if (f2.ModeRequest == 0) {                  // 18
