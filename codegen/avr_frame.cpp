@@ -204,10 +204,9 @@ void AppendAvrTimer0Reload(const GeneratorInput& in, LineBuffer& code) {
 namespace {
 
 // The direction of port B as the link needs it.
-std::uint8_t PortBDirection(const GeneratorInput& in, std::uint8_t ddr) {
+std::uint8_t PortBDirection([[maybe_unused]] const GeneratorInput& in, std::uint8_t ddr) {
     // debug link: in a debug build PB6 is the link's data output and PB5, PB7
     // its inputs: return (ddr & 0x1F) + 0x40 when in.DebugBuild.
-    (void)in;
     return ddr;
 }
 

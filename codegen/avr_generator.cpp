@@ -66,14 +66,12 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
     code.Append("");
 }
 
-void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables,
-                         LineBuffer& code) {
+void AppendDebugRoutines([[maybe_unused]] const GeneratorInput& in,
+                         [[maybe_unused]] const MonitoredTables& tables,
+                         [[maybe_unused]] LineBuffer& code) {
     // debug link: in a debug build the link routine lpt() and the link timer's
     // overflow handler (step words, port words, one word per monitored name)
     // go here.
-    (void)in;
-    (void)tables;
-    (void)code;
 }
 
 void AppendTimer0Routine(const GeneratorInput& in, LineBuffer& code) {
@@ -103,11 +101,10 @@ void AppendFastCounterRoutines(const GeneratorInput& in, LineBuffer& code) {
     if (in.Project.FastCounter2Avr) routine("interrupt [EXT_INT1] void ext_int1_isr(void)", "2");
 }
 
-void AppendDebugTimerSetup(const GeneratorInput& in, LineBuffer& code) {
+void AppendDebugTimerSetup([[maybe_unused]] const GeneratorInput& in,
+                           [[maybe_unused]] LineBuffer& code) {
     // debug link: in a debug build the link timer's set-up goes here (Timer1
     // or Timer2 by chip), followed by " PORTB.6=1;".
-    (void)in;
-    (void)code;
 }
 
 void AppendInit(const GeneratorInput& in, LineBuffer& code) {

@@ -132,6 +132,18 @@ TEST(CompileCommand, TheDebugPresetFollowsTheChipAndKeepsTheUsersChoice) {
     EXPECT_TRUE(restored);
 }
 
+TEST(CompileCommand, TheDebugDialogSpeaksTheLanguageOfTheInterface) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    TForm22& dialog = f.windows->Form22;
+    EXPECT_EQ(dialog.Caption, "Compilation avec/sans Mise au point");
+    form.SetLanguageEnglish();
+    EXPECT_EQ(dialog.Caption, "Compiler with/without \"Debugging\"");
+    EXPECT_EQ(dialog.RadioButton1.Caption, "Compiler with \"Debugging\"");
+    form.SetLanguageSpanish();
+    EXPECT_EQ(dialog.RadioButton2.Caption, "compilacion sin \"Ajuste\"");
+}
+
 TEST(CompileCommand, WithoutACFilePathNothingIsWrittenAndTheMessageSaysWhy) {
     AppFixture f;
     f.fake.files.Files["/q/repertoire.txt"] = "\r\n/usr/bin/cvavr\r\nFran\xe7"

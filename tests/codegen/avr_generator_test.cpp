@@ -184,3 +184,54 @@ TEST(AvrGeneratorTest, EveryGenerationFillsTheMonitoredTables) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Six counters and 90 step timers need more than the 80 slots: the names
+// past slot 80 are not monitored, and the generation says so once.
+TEST(AvrGeneratorTest, NamesPastTheLastSlotGiveOneWarning) {
+    TestProject p;
+    for (int n = 1; n <= 90; ++n) {
+        const int c = (n - 1) / 19, r = 2 * ((n - 1) % 19);
+        n % 19 == 1 ? p.InitialStep(c, r, n) : p.Step(c, r, n);
+        p.Transition(c, r + 1, "a", "((a))");
+        if (n % 19 == 0 || n == 90) p.Jump(c, r + 2, n - (n - 1) % 19);
+    }
+    p.Input(17, "a");
+    MonitoredTables tables;
+    GeneratedTexts out = Generate(p.Read(), &tables);
+    ASSERT_FALSE(out.Stopped()) << out.Errors[0].Message;
+    EXPECT_EQ(tables.Names().size(), 80u);
+    ASSERT_EQ(out.Warnings.size(), 1u);
+    EXPECT_NE(out.Warnings[0].find("80"), std::string::npos);
+}
+
+TEST(AvrGeneratorTest, CommentsFollowTheLanguage) {
+    GeneratedTexts out = Generate(SingleSequence().Read(StandardTexts(Language::English)));
+    const auto& lines = out.CodeText.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "//Outputs definition"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "//Management of the Grafcet movement"),
+              lines.end());
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The 20 MHz clock has no reload: Timer0 then overflows every 256 counts,
+// and neither its routine nor init() writes a TCNT0 line.
+TEST(AvrGeneratorTest, AClockWithoutReloadWritesNoReloadLine) {
+    TestProject p = SingleSequence();
+    p.config.ClockIndex = 16;
+    GeneratedTexts out = Generate(p.Read());
+    for (const std::string& line : out.CodeText.Lines())
+        EXPECT_EQ(line.find("TCNT0"), std::string::npos) << line;
+    const auto& lines = out.CodeText.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " TCCR0 = 0x05;"), lines.end());
+}
+
+} // namespace
+} // namespace quorvel

@@ -63,3 +63,45 @@ TEST(AvrSimulationTest, TheGrafcetEvolvesWithItsInputsAndSetsItsOutputs) {
 
 } // namespace
 } // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Step 1 starts steps 2 and 3 together on GO (PD4); the convergence waits
+// for both steps and for FIN (PD5), the receptivity under its bar.
+TEST(AvrSimulationTest, AnAndConvergenceWaitsForItsTransition) {
+    TestProject p("ATmega16");
+    p.Output(9, "L1").Output(10, "A").Output(11, "B").Input(29, "GO").Input(30, "FIN");
+    p.InitialStep(0, 0, 1, {"L1"}).Transition(0, 1, "GO", "((GO))").Cell(0, 2, "Et droite*");
+    p.Cell(1, 2, "Et Bas gauche*").Step(0, 3, 2, {"A"}).Step(1, 3, 3, {"B"});
+    p.Cell(0, 4, "Et droite*").Cell(1, 4, "Et Haut gauche*");
+    p.Transition(0, 5, "FIN", "((FIN))").Jump(0, 6, 1);
+    MonitoredTables tables;
+    GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+    ASSERT_FALSE(out.Stopped()) << out.Errors[0].Message;
+    auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    AvrSimulation sim(build.ElfPath, "atmega16", 4000000);
+    ASSERT_TRUE(sim.Ok()) << sim.Error();
+    sim.SetInput('D', 4, false);
+    sim.SetInput('D', 5, false);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_TRUE(sim.Output('B', 0));
+
+    sim.SetInput('D', 4, true);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    sim.SetInput('D', 4, false);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_FALSE(sim.Output('B', 0));
+    EXPECT_TRUE(sim.Output('B', 1)) << "both branches are active";
+    EXPECT_TRUE(sim.Output('B', 2));
+
+    sim.SetInput('D', 5, true);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_TRUE(sim.Output('B', 0)) << "FIN closes the convergence";
+    EXPECT_FALSE(sim.Output('B', 1));
+    EXPECT_FALSE(sim.Output('B', 2));
+}
+
+} // namespace
+} // namespace quorvel
