@@ -51,7 +51,4 @@ std::optional<std::int32_t> AvrBaudDivisor(std::int32_t hz, std::int32_t baud,
 // Why a rate was refused, naming the rate and the clock, in the language.
 std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t hz);
 
-// A value in upper-case hexadecimal digits, at least two.
-std::string Hex2(std::uint32_t value);
-
 } // namespace quorvel

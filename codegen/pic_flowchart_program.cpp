@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codegen/avr_flowchart_tables.h"
+#include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_flowchart_library.h"
 #include "codegen/pic_routines.h"
@@ -82,7 +83,7 @@ bool AppendInterruptPages(const PicFlowchartInput& input, const PicPageTranslato
     const LanguageTable& texts = input.Texts;
     if (s.Timer0.On) {
         out.C({"if (T0IF)", "{", "    T0IF = 0;"});
-        out.C("    TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
+        out.C("    TMR0 = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Reload)) + ";");
         if (!translate(kTimer0PageBase, ++tab, out)) return false;
     }
     if (s.Int0.On) {
@@ -174,7 +175,7 @@ void AppendSerialSetup(const PicFlowchartInput& input, PicTexts& out) {
     if (IsPic87x(s.Chip)) {
         // Refused before generation when no form of the register fits.
         auto baud = PicBaudRegister(s.ClockIndex, s.Rs232.BaudIndex);
-        out.C(" SPBRG = 0x" + Hex2(static_cast<std::uint32_t>(baud ? baud->Spbrg : 0)) + ";");
+        out.C(" SPBRG = 0x" + Hex2(static_cast<unsigned>(baud ? baud->Spbrg : 0)) + ";");
         out.C(baud && !baud->HighSpeed ? " TXSTA = 0x20;" : " TXSTA = 0x24;");
         out.C({" RCIE = 1;", " RCSTA = 0x90;"});
     }
@@ -208,8 +209,8 @@ void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out) {
     // debug link: with the link, the Timer1 set-up lines go here (trace text).
     if (s.Timer0.On) {
         out.Algo(texts[AlgoTimer0Config]);
-        out.C(" TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
-        out.C(" OPTION = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Prescaler - 1)) + ";");
+        out.C(" TMR0 = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Reload)) + ";");
+        out.C(" OPTION = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Prescaler - 1)) + ";");
     }
     AppendInterruptEnables(input, out);
     AppendPicConverterSetup(s.Chip, s.Channels, texts, out);
