@@ -63,7 +63,7 @@ void AppendPrototypes(const PicFlowchartInput& input, PicTexts& out) {
                "void lcd_gotoxy(uns8 x,uns8 y);", "void lcd_init(uns8 taille);",
                "void lcd_aff_nbr(int16 valeur);", "void lcd_putsf(const char *__texte);", ""});
     if (s.Keypad.On) out.C({"uns8 Keyb();", ""});
-    AppendPicUserPrototypes(input.Document, input.Routines, out);
+    AppendPicUserPrototypes(input.Routines, out);
 }
 
 // Lines that open or close the interrupt routine: in the shown copy only
@@ -132,7 +132,7 @@ void AppendUserBodies(const PicFlowchartInput& input, PicTexts& out) {
         AlgoUserFunction1,  AlgoUserFunction2,  AlgoUserFunction3,
         AlgoUserProcedure1, AlgoUserProcedure2, AlgoUserProcedure3};
     for (const UserRoutine& routine : input.Routines) {
-        AppendPicUserBody(input.Document, routine, out);
+        AppendPicUserBody(routine, out);
         out.Code.push_back("");
         out.Algo(input.Texts[headings[static_cast<std::size_t>(routine.Row)]] + routine.Name);
         out.Algo("");

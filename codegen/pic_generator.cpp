@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codegen/avr_frame.h"
 #include "codegen/grafcet_cycle.h"
 #include "codegen/grafcet_structure_check.h"
 #include "codegen/pic_chip.h"
@@ -23,10 +24,10 @@ std::vector<std::string> PicStepTimers(const GeneratorInput& in) {
 
 std::vector<UserRoutine> UserRoutinesOf(const GeneratorInput& in) {
     std::vector<UserRoutine> routines;
-    for (std::size_t j = 0; j < in.Project.Routines.size(); ++j) {
-        const RoutineChoice& row = in.Project.Routines[j];
-        if (row.Enabled && !row.Name.empty()) routines.push_back({static_cast<int>(j), row.Name});
-    }
+    for (std::size_t j = 0; j < in.Project.Routines.size(); ++j)
+        if (AvrRoutineInUse(in, j))
+            routines.push_back(
+                {static_cast<int>(j), in.Project.Routines[j].Name, AvrRoutineBody(in, j)});
     return routines;
 }
 

@@ -1,7 +1,7 @@
 #include "codegen/pic_grafcet_program.h"
 
+#include "codegen/grafcet_page.h"
 #include "codegen/pic_pin_map.h"
-#include "document/columns.h"
 #include "document/project_document.h"
 
 namespace quorvel {
@@ -10,7 +10,7 @@ std::vector<std::string> PicStepNumbers(const LineBuffer& document) {
     std::vector<std::string> numbers;
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
         if (document.Get(line).starts_with("Etape"))
-            numbers.push_back(FieldAt(document.Get(line), 20, 2));
+            numbers.push_back(ShortStepNumber(document.Get(line)));
     return numbers;
 }
 
@@ -55,7 +55,7 @@ void AppendVariables(const PicGrafcetInput& input, PicTexts& out) {
 }
 
 void AppendPrototypes(const PicGrafcetInput& input, PicTexts& out) {
-    AppendPicUserPrototypes(input.Document, input.Routines, out);
+    AppendPicUserPrototypes(input.Routines, out);
     // debug link: with the link, the prototype of lpt and an empty line go here.
     if (AnyChannel(input.Setup.Channels)) out.C("uns16 CAN(uns8 entree);");
 }
@@ -76,7 +76,7 @@ void AppendUserBodies(const PicGrafcetInput& input, PicTexts& out) {
     out.C({"", "//Fonctions d\xe9"
                "finies par l'utilisateur"});
     for (const UserRoutine& routine : input.Routines) {
-        AppendPicUserBody(input.Document, routine, out);
+        AppendPicUserBody(routine, out);
         out.C("");
     }
 }
@@ -89,7 +89,7 @@ void AppendMainSetUp(const PicGrafcetInput& input, PicTexts& out) {
     if (input.Setup.FastCounter) out.C("CR1=0;");
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line) {
         const std::string& cell = input.Document.Get(line);
-        std::string number = FieldAt(cell, 20, 2);
+        std::string number = ShortStepNumber(cell);
         if (cell.starts_with("Etape initiale"))
             out.C("X" + number + "=1;");
         else if (cell.starts_with("Etape*"))
