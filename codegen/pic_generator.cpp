@@ -150,12 +150,10 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
 
 } // namespace
 
-PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages) {
+PicGeneration GeneratePicProgram(const GeneratorInput& in) {
     PicGeneration result;
-    if (!stages.TranslatePage) stages.TranslatePage = PicPageStage(in, result.Pages);
-    PicStages grafcet = PicGrafcetStages(in, result.StructureFaults);
-    if (!stages.GrafcetHasFault) stages.GrafcetHasFault = grafcet.GrafcetHasFault;
-    if (!stages.TranslateCycle) stages.TranslateCycle = grafcet.TranslateCycle;
+    PicStages stages = PicGrafcetStages(in, result.StructureFaults);
+    stages.TranslatePage = PicPageStage(in, result.Pages);
     result.Tables.Reset();
     if (auto refusal = Refusal(in)) {
         result.Outcome = PicOutcome::Refused;

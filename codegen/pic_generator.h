@@ -1,8 +1,8 @@
 #pragma once
 // The C generator of the PIC chips: the whole CC5X program of a Grafcet or a
 // flowchart, its algorithm text and the monitored tables, from one
-// generator input. Checking and translating the diagram are stages handed
-// in, so that the window shows their faults on the page.
+// generator input. The structure check and the page walks report their
+// faults in the result, for the window to show on the page.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -68,7 +68,6 @@ PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedP
 // PIC forms; the faults found go to faults.
 PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults);
 
-// Stages left empty are the system's own.
-PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages = {});
+PicGeneration GeneratePicProgram(const GeneratorInput& in);
 
 } // namespace quorvel
