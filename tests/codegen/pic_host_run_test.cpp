@@ -22,14 +22,16 @@ PicBuildResult Build(TestProject& project) {
 }
 
 // An endless loop on the main page: the push button on RB1 lights the LED
-// on RB0, and the Timer0 page counts its ticks.
-TEST(PicHostRun, AFlowchartFollowsItsInputsAndCountsTimer0Ticks) {
+// on RB0; the Timer0 page counts its ticks, the INT0 page clears the count
+// and the RX page stores the byte received.
+TEST(PicHostRun, AFlowchartFollowsItsInputsAndServesItsInterruptPages) {
     PicFlowProject p("PIC16F877");
     p.Output(9, "LED").Input(10, "BP");
     p.config.Variables[3] = {"ticks"};
     p.config.Timer0Prescaler = 1;
     p.config.Timer0Reload = 100;
-    p.Option(0);
+    p.Option(0).Option(1, {1}).Option(3, {4});
+    p.Output(23, "TX").Input(24, "RX");
     const std::string H(kHorizontalMarker), V(kVerticalMarker), Bas(kBasMarker);
     p.Put(0, 0, 0, std::string(kBeginMarker))
         .Put(0, 0, 1, std::string(kJunctionMarker))
@@ -51,6 +53,8 @@ TEST(PicHostRun, AFlowchartFollowsItsInputsAndCountsTimer0Ticks) {
         .Put(0, 1, 1, H)
         .Put(0, 0, 3, std::string(kEndMarker));
     p.Sequence(1, {CalculationText({"ticks=ticks+1", "", "", ""})});
+    p.Sequence(2, {CalculationText({"ticks=0", "", "", ""})});
+    p.Sequence(4, {CalculationText({"ticks=RX_RS232()", "", "", ""})});
 
     PicBuildResult build = Build(p);
     ASSERT_TRUE(build.Ok) << build.Diagnostics;
@@ -68,6 +72,11 @@ TEST(PicHostRun, AFlowchartFollowsItsInputsAndCountsTimer0Ticks) {
     EXPECT_TRUE(run.TimerTick());
     EXPECT_EQ(run.Variable("ticks", 2), 2u);
     EXPECT_EQ(run.Register("TMR0"), 100u); // reloaded by the routine
+    EXPECT_TRUE(run.ExternalInterrupt());
+    EXPECT_EQ(run.Variable("ticks", 2), 0u);
+    EXPECT_TRUE(run.SerialReceive(0x5A));
+    EXPECT_EQ(run.Variable("ticks", 2), 0x5Au);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
 }
 
 // Step 1 holds the lamp on; the push button moves on to step 2, whose
