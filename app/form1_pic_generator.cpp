@@ -52,8 +52,10 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     AlgorithmText.Assign(result.AlgorithmText);
     if (projectKind == 1) PageTabs.TabIndex = 1;
     if (projectKind == 2) ShowTranslatedPages(result.Pages);
-    SaveTextFile(FileAccess(), ProgramFolder + "pic.c",
-                 projectKind == 1 ? CodeText : TraceCodeText);
+    if (!SaveTextFile(FileAccess(), ProgramFolder + "pic.c",
+                      projectKind == 1 ? CodeText : TraceCodeText))
+        return;
+    if (result.Tables.NamesDropped) Inform(MonitoredNamesDroppedText(FileAccess().language));
 }
 
 } // namespace quorvel

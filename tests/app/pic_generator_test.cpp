@@ -70,6 +70,27 @@ TEST_F(PicGeneratorTest, AGrafcetWritesPicCAndShowsTheCTab) {
     EXPECT_FALSE(form->Miseaupoint1.Enabled);
 }
 
+TEST_F(PicGeneratorTest, MoreNamesThanTheMonitoredTableHoldsAreDroppedAndTold) {
+    // Six counters and 81 step timers: 87 names for 80 slots, in nine
+    // sequences of nine steps side by side.
+    TestProject p("PIC16F877");
+    for (int sequence = 0; sequence < 9; ++sequence) {
+        const int c = 2 * sequence, first = 9 * sequence + 1;
+        p.InitialStep(c, 0, first);
+        for (int k = 0; k < 9; ++k) {
+            if (k > 0) p.Step(c, 2 * k, first + k);
+            p.Transition(c, 2 * k + 1, "BP", "((BP))");
+        }
+        p.Jump(c, 18, first);
+    }
+    Open(p);
+    Generate();
+    EXPECT_TRUE(f.fake.files.Files.count(kPicFile));
+    EXPECT_EQ(form->MonitoredNameTable[80].substr(0, 2), "TX");
+    ASSERT_FALSE(f.fake.dialogs.Messages.empty());
+    EXPECT_TRUE(f.fake.dialogs.Messages.back().Text.starts_with("Plus de 80 variables"));
+}
+
 TEST_F(PicGeneratorTest, TheBoardAndTheChipDecideWhetherTheLinkIsOffered) {
     TestProject p = TwoSteps("PIC16F877");
     Open(p);
