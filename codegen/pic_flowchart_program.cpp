@@ -56,6 +56,8 @@ void AppendVariables(const PicFlowchartInput& input, PicTexts& out) {
 void AppendPrototypes(const PicFlowchartInput& input, PicTexts& out) {
     const PicFlowchartSetup& s = input.Setup;
     out.C({"void delay_ms(uns16 millisec);", "void delay_us(uns16 microsec);"});
+    // CAN() is defined after the interrupt routine, whose pages may read a channel.
+    if (AnyChannel(s.Channels)) out.C("uns16 CAN(uns8 entree);");
     if (s.Rs232.On && IsPic87x(s.Chip))
         out.C({"unsigned char RX_RS232();", "void TX_RS232(uns8 valeur);", ""});
     if (s.Lcd.On)

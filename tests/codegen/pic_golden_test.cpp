@@ -74,14 +74,14 @@ TEST(PicGolden, FlowchartLcdKeypadAndConverterOnThe876) {
 }
 
 // At 12 MHz 1200 baud needs the low-speed form; channel 4 chooses the
-// converter set-up.
+// converter set-up; the receive page reads a channel.
 TEST(PicGolden, FlowchartSlowSerialRateOnThe873) {
     PicFlowProject p("PIC16F873");
     p.config.ClockIndex = 15;
     p.Output(23, "TX").Input(24, "RX").Input(5, "CAN4").Input(1, "CAN0").Output(9, "LED");
     p.Option(3, {1});
-    p.Sequence(4, {Action("LED=1")});
-    p.Sequence(0, {Calcul("TX_RS232(CAN(4))")});
+    p.Sequence(4, {Calcul("TX_RS232(CAN(0))")});
+    p.Sequence(0, {Calcul("TX_RS232(CAN(4))"), Action("LED=1")});
     ExpectGolden("pic_flow_873_slow_serial.c", TextOf(PicFile(p)));
 }
 
