@@ -70,13 +70,7 @@ TickOutcome MonitorSession::Tick() {
         std::max<std::uint32_t>(1, timings_.ClockHighWait + timings_.ClockLowWait);
     const long budget = std::max<long>(1, timings_.TickBudget / perBit);
     if (reading_) {
-        if (ReadBits(budget)) {
-            values_ = DecodeFrame(family_, layout_, words_);
-            Close();
-            outcome.FrameComplete = true;
-        } else {
-            outcome.InProgress = true;
-        }
+        ContinueFrame(budget, outcome);
         return outcome;
     }
     // After a frame the board's line keeps the last bit until its next
@@ -99,6 +93,11 @@ TickOutcome MonitorSession::Tick() {
     outcome.Answered = true;
     timeouts_ = 0;
     StartFrame();
+    ContinueFrame(budget, outcome);
+    return outcome;
+}
+
+void MonitorSession::ContinueFrame(long budget, TickOutcome& outcome) {
     if (ReadBits(budget)) {
         values_ = DecodeFrame(family_, layout_, words_);
         Close();
@@ -106,7 +105,6 @@ TickOutcome MonitorSession::Tick() {
     } else {
         outcome.InProgress = true;
     }
-    return outcome;
 }
 
 void MonitorSession::Release() {

@@ -55,6 +55,8 @@ class MonitorSession {
     // Reads at most `bits` more bits of the frame; true when it is whole.
     bool ReadBits(long bits);
     void Close();
+    // Reads on within the budget and takes the frame once it is whole.
+    void ContinueFrame(long budget, TickOutcome& outcome);
     void StartFrame();
 
     ParallelPort& port_;
