@@ -17,6 +17,7 @@
 #include "editor/grafcet_cells.h"
 #include "editor/pick_lists.h"
 #include "platform/form.h"
+#include "toolchain/debug_menu_state.h"
 
 namespace quorvel {
 
@@ -226,6 +227,11 @@ class TForm1 : public Form {
     MenuItem& N16 = AddMenu("N16", "-", &Miseaupoint1);
     MenuItem& Modecontinu1 = AddMenu("Modecontinu1", "Mode continu", &Miseaupoint1);
     MenuItem& ModePasPas1 = AddMenu("ModePasPas1", "Mode Pas \xe0 Pas", &Miseaupoint1);
+    // The items that the generation, compile, transfer and connection set.
+    DebugMenu DebugMenuItems() {
+        return {Miseaupoint1, Connection1, DconnectionavecleC1, VisualisationES1, Chronogramme1,
+                Run1,         Stop1,       Modecontinu1,        ModePasPas1,      Timer2};
+    }
 
     MenuItem& Aide1 = AddMenu("Aide1", "Aide", &MainMenu1);
     MenuItem& Aide2 = AddMenu("Aide2", "Aide", &Aide1);

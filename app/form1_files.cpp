@@ -69,12 +69,7 @@ bool TForm1::LoadProjectFile(const std::string& path) {
 }
 
 void TForm1::ResetDebuggingState() {
-    Connection1.Enabled = true;
-    DconnectionavecleC1.Enabled = false;
-    Miseaupoint1.Enabled = false;
-    VisualisationES1.Enabled = false;
-    Chronogramme1.Enabled = false;
-    Timer2.Enabled = false;
+    SetDebugMenuDisconnected(DebugMenuItems());
 }
 
 void TForm1::Ouvrir1Click() {

@@ -78,14 +78,9 @@ void TForm1::Timer1Timer() {
         Rpertoire1.Visible = ransfertversCODEVISION1.Visible = BitBtn1.Visible = avr;
         ransfert1.Visible = BitBtn6.Visible = !avr;
     }
-    BitBtn6.Enabled = BitBtn1.Enabled; // 9
-    if (CodeText.Get(0).empty()) {     // 10
-        Miseaupoint1.Enabled = false;
-        Timer2.Enabled = false;
-        Connection1.Enabled = true;
-        DconnectionavecleC1.Enabled = VisualisationES1.Enabled = Chronogramme1.Enabled = false;
-    }
-    if (ProjectKind == 2 && PageTabs.TabIndex == 0) // 11
+    BitBtn6.Enabled = BitBtn1.Enabled;                                       // 9
+    if (CodeText.Get(0).empty()) SetDebugMenuDisconnected(DebugMenuItems()); // 10
+    if (ProjectKind == 2 && PageTabs.TabIndex == 0)                          // 11
         CurrentFlowPage = 0;
     if (ProjectKind == 1 && PageTabs.TabIndex == 0) { // 12
         Image1.Visible = ScrollBox1.Visible = true;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,23 +12,36 @@ namespace quorvel {
 struct StartedProgram {
     std::string Program;
     std::vector<std::string> Arguments;
+    std::string WorkingFolder;
 };
 
+// Records what is started. A started process keeps running until the test
+// ends it (Ended), unless EndAtOnce; OnStart lets a test act as the program.
 class FakeShell : public Shell {
   public:
     std::vector<StartedProgram> Started;
     std::vector<std::string> Opened;
     std::vector<std::string> CloseRequests;
+    std::set<ProcessId> Ended;
     bool StartFails = false;
+    bool EndAtOnce = true;
+    bool WindowFound = false; // what CloseWindowByTitle answers
+    std::function<void(const StartedProgram&)> OnStart;
 
-    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      std::string& error) override {
+    ProcessId StartProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& workingFolder, std::string& error) override {
         if (StartFails) {
-            error = "not found";
-            return false;
+            error = "\"" + program + "\": not found";
+            return 0;
         }
-        Started.push_back({program, arguments});
-        return true;
+        Started.push_back({program, arguments, workingFolder});
+        ProcessId id = static_cast<ProcessId>(Started.size());
+        if (EndAtOnce) Ended.insert(id);
+        if (OnStart) OnStart(Started.back());
+        return id;
+    }
+    bool WaitForProcess(ProcessId process, std::uint32_t) override {
+        return Ended.count(process) != 0;
     }
     bool OpenDocument(const std::string& path, std::string&) override {
         Opened.push_back(path);
@@ -34,7 +49,7 @@ class FakeShell : public Shell {
     }
     bool CloseWindowByTitle(const std::string& title) override {
         CloseRequests.push_back(title);
-        return false;
+        return WindowFound;
     }
 };
 
