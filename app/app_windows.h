@@ -24,6 +24,8 @@
 #include "editor/form7.h"
 #include "editor/form9.h"
 #include "platform/form.h"
+#include "toolchain/form23.h"
+#include "toolchain/form30.h"
 
 namespace quorvel {
 
@@ -61,13 +63,13 @@ class AppWindows {
     TForm19 Form19;
     TForm20 Form20;
     PlainForm Form22;
-    PlainForm Form23;
+    TForm23 Form23;
     PlainForm Form24;
     TForm26 Form26;
     TForm27 Form27;
     TForm28 Form28;
     PlainForm Form29;
-    PlainForm Form30;
+    TForm30 Form30;
     PlainForm Form31;
 
   private:

@@ -12,7 +12,6 @@ namespace {
 // the controls that exist. Remove a window from here once it is complete.
 const std::set<std::string> kPendingWindows = {
     "TForm22",
-    "TForm23",
 };
 
 TEST(InterfaceTextsOnWindows, EveryNamedControlExistsOnItsWindow) {
