@@ -7,9 +7,9 @@ AppWindows::AppWindows(Services& services)
       Form7(services, Form1.Texts), Form9(services), Form10(services), Form11(services),
       Form13(services, Form1.Texts), Form14(services), Form15(services), Form16(services),
       Form5(services), Form6(services), Form17(services), Form18(services),
-      Form19(services, Form1.Texts), Form20(services), Form22(services, "TForm22"),
-      Form23(services), Form24(services, "TForm24"), Form26(services), Form27(services),
-      Form28(services), Form29(services, "TForm29"), Form30(services), Form31(services, "TForm31") {
+      Form19(services, Form1.Texts), Form20(services), Form22(services), Form23(services),
+      Form24(services, "TForm24"), Form26(services), Form27(services), Form28(services),
+      Form29(services, "TForm29"), Form30(services), Form31(services, "TForm31") {
     Form1.Link(*this);
     LinkConfiguration();
 }

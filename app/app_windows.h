@@ -8,6 +8,7 @@
 #include "app/form18.h"
 #include "app/form20.h"
 #include "app/form6.h"
+#include "codegen/form22.h"
 #include "config/form2.h"
 #include "config/form26.h"
 #include "config/form5.h"
@@ -62,7 +63,7 @@ class AppWindows {
     TForm18 Form18;
     TForm19 Form19;
     TForm20 Form20;
-    PlainForm Form22;
+    TForm22 Form22;
     TForm23 Form23;
     PlainForm Form24;
     TForm26 Form26;

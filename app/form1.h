@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/monitored_tables.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
@@ -54,8 +55,13 @@ class TForm1 : public Form {
     std::string ProgramFolder; // ends with the path separator
     std::int32_t UndoCounter = 0;
     std::string CaptionPrefix;
-    LanguageTable Texts;                                  // the LanguageTable
-    std::array<std::uint8_t, 97> StepColumn{}, StepRow{}; // steps 1 to 96
+    LanguageTable Texts; // the LanguageTable
+    // The monitored names and step positions every generation fills.
+    MonitoredTables Monitored;
+    std::array<std::string, kMonitoredSlots + 1>& MonitoredNameTable = Monitored.MonitoredNameTable;
+    std::uint8_t& NextMonitoredSlot = Monitored.NextMonitoredSlot;
+    std::array<std::uint8_t, kRecordedSteps + 1>&StepColumn = Monitored.StepColumn,
+                                              &StepRow = Monitored.StepRow; // steps 1 to 96
     std::uint8_t HighlightCol = 0, HighlightRow = 0, LastHighlightCol = 0, LastHighlightRow = 0;
     // Counted while the pick lists are rebuilt; the generators read them.
     std::uint8_t OutputCount = 0; // pin rows giving an output

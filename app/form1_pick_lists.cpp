@@ -28,14 +28,7 @@ std::uint8_t FillInputs(TForm4& condition, const PickListSource& source, Vocabul
 } // namespace
 
 PickListSource TForm1::ReadPickListSource() const {
-    PickListSource source;
-    for (std::size_t k = PinLinesFirst; k <= PinLinesLast; ++k)
-        source.PinLines[k] = ProjectDocument.Get(k);
-    for (std::size_t t = 0; t < source.VariableLines.size(); ++t)
-        source.VariableLines[t] = ProjectDocument.Get(VariableLinesFirst + t);
-    for (std::size_t j = 0; j < source.RoutineNames.size(); ++j)
-        source.RoutineNames[j] = ProjectDocument.Get(UserRoutineBlocksFirst + 100 * j);
-    source.PeripheralFlags = ProjectDocument.Get(PeripheralFlagsLine);
+    PickListSource source = PickListSourceOf(ProjectDocument);
     TForm2& project = Windows().Form2;
     source.FastCounter1Avr = project.CheckBox9.Checked();
     source.FastCounter2Avr = project.CheckBox10.Checked();

@@ -52,6 +52,18 @@ std::vector<std::string> NamesOfBlocks(const PickListSource& source, std::size_t
 
 } // namespace
 
+PickListSource PickListSourceOf(const LineBuffer& document) {
+    PickListSource source;
+    for (std::size_t k = PinLinesFirst; k <= PinLinesLast; ++k)
+        source.PinLines[k] = document.Get(k);
+    for (std::size_t t = 0; t < source.VariableLines.size(); ++t)
+        source.VariableLines[t] = document.Get(VariableLinesFirst + t);
+    for (std::size_t j = 0; j < source.RoutineNames.size(); ++j)
+        source.RoutineNames[j] = document.Get(UserRoutineBlocksFirst + 100 * j);
+    source.PeripheralFlags = document.Get(PeripheralFlagsLine);
+    return source;
+}
+
 PinItems OutputItems(const PickListSource& source, Vocabulary vocabulary) {
     PinItems result;
     for (const PinPiece& pin : PinPieces(source, vocabulary)) {

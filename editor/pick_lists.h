@@ -23,6 +23,10 @@ struct PickListSource {
     std::string PeripheralFlags;              // document line 45
 };
 
+// The document's part of the source: pin, variable, routine-name and
+// peripheral lines; the dialogs' boxes are left unchecked.
+PickListSource PickListSourceOf(const LineBuffer& document);
+
 enum class Vocabulary { Grafcet, Flowchart };
 
 // Items a pass over the pin rows gives, and how many rows gave them.
