@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "editor/pick_lists.h"
 #include "platform/form.h"
 #include "toolchain/debug_menu_state.h"
+#include "toolchain/monitor_session.h"
+#include "toolchain/wireless_exchange.h"
 
 namespace quorvel {
 
@@ -378,6 +381,20 @@ class TForm1 : public Form {
     void TabControl1Change();
     void HidePalette();
 
+    // ---- the debugging connection and what it last read ----
+    std::uint16_t ExecutingBlockPos = 0; // low byte column, high byte row
+    BoardPorts BoardPortValues;
+    std::array<std::uint16_t, MonitoredSlotCount + 1> MonitoredValues{}; // by slot
+    std::array<std::uint16_t, StepWordCount> ActiveStepWords{}, PreviousStepWords{};
+    void Reset1Click();
+    void Connection1Click();
+    void DconnectionavecleC1Click();
+    void Run1Click();
+    void Stop1Click();
+    void Timer2Timer();
+    const MonitorSession* Monitor() const { return monitor_.get(); }
+    WirelessExchange Wireless{services().registry};
+
     // ---- Edit menu, debugging display, run modes, about and help ----
     void Edition1Click();
     void VisualisationES1Click();
@@ -485,6 +502,14 @@ class TForm1 : public Form {
     // Runs one print job; false when it failed (the reason is in error).
     bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
 
+    // The debugging connection's steps.
+    bool OpenParallelPort(bool quiet);
+    bool ConfigureMonitor();
+    void TakeFrame();
+    void GiveUpMonitoring(bool avrGrafcet);
+    void ShowLiveDisplay();
+
+    std::unique_ptr<MonitorSession> monitor_;
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;
