@@ -54,6 +54,18 @@ void FillFlowchartNames(MonitoredTables& tables, const LineBuffer& document) {
     }
 }
 
+std::string MonitoredNamesDroppedText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "More than 80 variables to monitor: the debug link shows the first 80 only.";
+    case Language::Spanish:
+        return "M\xe1s de 80 variables a visualizar: el ajuste solo muestra las 80 primeras.";
+    default:
+        return "Plus de 80 variables \xe0 visualiser : la mise au point ne montre que les 80 "
+               "premi\xe8res.";
+    }
+}
+
 int StepPositionNumber(std::string_view cell) {
     std::string digits;
     for (std::size_t column : {20, 21})

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/language_table.h"
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -48,6 +49,9 @@ void FillFlowchartNames(MonitoredTables& tables, const LineBuffer& document);
 // columns 20 and 21 of its text (blanks left out). A cell whose number is
 // not 1 to 96 records nothing.
 void RecordStepPositions(MonitoredTables& tables, const LineBuffer& document);
+
+// The warning of a generation whose names did not all find a slot.
+std::string MonitoredNamesDroppedText(Language language);
 
 // The number a step cell's columns 20 and 21 give, blanks left out; 0 when
 // they hold no decimal number.

@@ -4,12 +4,20 @@
 #include <array>
 #include <string>
 
+#include <ostream>
+
+#include "codegen/diagnostic.h"
 #include "codegen/generator_input.h"
 #include "document/configuration_lines.h"
 #include "document/project_document.h"
 #include "editor/grafcet_cells.h"
 
 namespace quorvel {
+
+inline void PrintTo(const Diagnostic& d, std::ostream* os) {
+    *os << "{\"" << d.Message << "\" page " << d.Page << " cell " << d.Column << "," << d.Row
+        << "}";
+}
 
 struct TestProject {
     explicit TestProject(std::string chip = "AT90S8535", bool grafcet = true) {

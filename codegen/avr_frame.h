@@ -1,0 +1,57 @@
+#pragma once
+// The pieces of a CodeVisionAVR file that the Grafcet and the flowchart
+// programs share or lay out the same way: the file header, the pin
+// defines, the analogue conversion routine, the Timer0 reload, the port,
+// interrupt-mask and converter lines of init(), and the user routines.
+#include <cstdint>
+#include <string>
+
+#include "codegen/generated_texts.h"
+#include "codegen/generator_input.h"
+
+namespace quorvel {
+
+// Register values are written as two upper-case hexadecimal digits.
+std::string Hex2(unsigned value);
+
+// The include line of an AVR chip name, empty for another name.
+std::string AvrChipInclude(const std::string& chip);
+bool AvrChipUsesGicr(const std::string& chip);   // GICR, not GIMSK
+bool AvrChipUsesAdcsra(const std::string& chip); // ADCSRA, not ADCSR
+bool AvrChipHasPortsAC(const std::string& chip); // all but the AT90S2313
+// Timer1 is busy with a PWM output on the chips whose link timer it is.
+bool AvrDebugLinkRefused(const std::string& headerChip, const PeripheralChoices& p);
+
+// The header of both C texts and the first lines of the algorithm text:
+// chip include, library, delay and standard includes, LCD and I2C set-up.
+void AppendAvrFileHeader(const GeneratorInput& in, GeneratedTexts& out);
+
+// "#define LED                (PORTB.3)  " and the input defines, each
+// mnemonic padded so that its register text starts at column 20.
+void AppendAvrOutputDefines(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrInputDefines(const GeneratorInput& in, LineBuffer& code);
+
+// The channels in use, as "CAN0" ... "CAN7".
+std::vector<std::string> AnalogueNames(const GeneratorInput& in);
+bool AnyAnalogue(const GeneratorInput& in);
+void AppendAvrAdcRoutine(const GeneratorInput& in, LineBuffer& code);
+
+// " TCNT0 = 0xD9;" for the clock of the project; nothing for a clock that
+// has no reload value.
+void AppendAvrTimer0Reload(const GeneratorInput& in, LineBuffer& code);
+
+// The PORTx and DDRx lines of init(), ports A to D (B and D only on the
+// AT90S2313).
+void AppendAvrPortLines(const GeneratorInput& in, LineBuffer& code);
+// The external-interrupt lines of the fast counters, then an empty line.
+void AppendAvrExternalInterrupts(const GeneratorInput& in, LineBuffer& code);
+// " ADCSRA=0x85;" and an empty line when a channel is in use.
+void AppendAvrAdcEnable(const GeneratorInput& in, LineBuffer& code);
+// " TIMSK=0x01;": the Timer0 overflow bit of the chip.
+void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code);
+
+// The comment, then the body of every routine row in use, each followed by
+// an empty line, then one more empty line.
+void AppendAvrUserRoutines(const GeneratorInput& in, LineBuffer& code);
+
+} // namespace quorvel

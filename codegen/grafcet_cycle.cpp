@@ -1,0 +1,295 @@
+#include "codegen/grafcet_cycle.h"
+
+#include <optional>
+#include <vector>
+
+#include "codegen/grafcet_page.h"
+#include "document/columns.h"
+#include "document/project_document.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kFixedLoopComment = "//Mise \xe0 un des sorties en fonction des \xe9tapes";
+
+std::vector<std::string> StepLines(const LineBuffer& document) {
+    std::vector<std::string> steps;
+    for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
+        if (document.Get(line).compare(0, 5, "Etape") == 0) steps.push_back(document.Get(line));
+    return steps;
+}
+
+// The action name of a pick-list entry: the item padded, then cut to 6.
+std::string ActionName(const std::string& item) {
+    return (item + Blanks(12)).substr(0, 6);
+}
+
+// Entries 0 to L - 1 set outputs and fast-counter control bits while
+// their steps are active; the others fire once when a step becomes active.
+std::size_t LevelActionCount(const GeneratorInput& in) {
+    const ProjectChoices& p = in.Project;
+    std::size_t counters =
+        (p.FastCounter1Avr ? 1 : 0) + (p.FastCounter2Avr ? 1 : 0) + (p.FastCounter1Pic ? 1 : 0);
+    return in.OutputCount + 2 * counters;
+}
+
+// The steps that hold the action, one piece per slot naming it.
+std::string CollectPieces(const std::vector<std::string>& steps, const std::string& name,
+                          const std::string& prefix, const std::string& suffix) {
+    std::string pieces;
+    for (const std::string& step : steps)
+        for (std::size_t column : {30, 40, 50, 60})
+            if (FieldAt(step, column, 6) == name) pieces += prefix + ShortStepNumber(step) + suffix;
+    return pieces;
+}
+
+void LevelActions(const std::vector<std::string>& steps, const std::vector<std::string>& items,
+                  std::size_t levels, const CycleForms& forms, LineBuffer& code) {
+    for (std::size_t k = 0; k < levels && k < items.size(); ++k) {
+        const std::string name = ActionName(items[k]);
+        std::string pieces =
+            CollectPieces(steps, name, forms.LevelPiecePrefix, forms.LevelPieceSuffix);
+        if (pieces.empty()) continue;
+        code.Append("if (" + pieces.substr(2) + ")");
+        code.Append("   " + name + "=1;");
+        code.Append("   else");
+        code.Append("   " + name + "=0;");
+    }
+}
+
+void ActivationStatements(const std::vector<std::string>& steps, LineBuffer& code) {
+    for (const std::string& step : steps) {
+        std::optional<char> first = ColumnChar(step, 70);
+        if (!first || *first == ' ') continue;
+        const std::string s = ShortStepNumber(step);
+        code.Append("if ((PX" + s + "==0) && (X" + s + "==1))");
+        code.Append("   " + FieldAt(step, 70, 15) + ";");
+    }
+}
+
+void PulseActions(const std::vector<std::string>& steps, const std::vector<std::string>& items,
+                  std::size_t levels, LineBuffer& code) {
+    for (std::size_t k = levels; k < items.size(); ++k) {
+        const std::string name = ActionName(items[k]);
+        std::string pieces = CollectPieces(steps, name, "| X", "");
+        if (pieces.empty()) continue;
+        std::string test = "if (";
+        for (std::size_t p = 0; p + 1 < pieces.size(); ++p) {
+            if (pieces[p] != 'X') continue;
+            const std::string q = pieces.substr(p, 3);
+            test += "((" + q + "==1) && (P" + q + "==0))||";
+        }
+        test.resize(test.size() - 2);
+        code.Append(test + ")");
+        code.Append("   " + name + ";");
+    }
+}
+
+// ---- the work table ----
+
+void ShiftUp(std::array<std::string, 40>& column, std::size_t from) {
+    for (std::size_t w = from; w < 39; ++w)
+        column[w] = column[w + 1];
+}
+
+class WorkTableBuilder {
+  public:
+    explicit WorkTableBuilder(const LineBuffer& document) : page_(document) {}
+
+    CycleWorkTable Build() {
+        for (int x = 0; x < kGrafcetColumns; ++x)
+            for (int y = 0; y < kGrafcetRows; ++y)
+                Visit(x, y);
+        CloseSingleGaps();
+        AlignToEvenRows();
+        return table_;
+    }
+
+  private:
+    void Open(int x) {
+        if (x == opener_) return;
+        ++k_;
+        opener_ = x;
+    }
+    std::string* At(int k, int row) {
+        if (k < 0 || k >= 20 || row < 0 || row >= 40) return nullptr;
+        return &table_[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)];
+    }
+    // The branch takes its start from one of the three columns before it.
+    void CopyFromLeft(int row) {
+        std::string* target = At(k_, row);
+        if (!target) return;
+        for (int back = 1; back <= 3; ++back)
+            if (std::string* source = At(k_ - back, row); source && !source->empty()) {
+                *target = *source;
+                return;
+            }
+    }
+    void Put(int y, std::string value) {
+        if (std::string* target = At(k_, y)) *target = std::move(value);
+    }
+
+    void Visit(int x, int y) {
+        const std::string& cell = page_.Cell(x, y);
+        if (page_.Begins(x, y, "Dro") || page_.Begins(x, y, "Bas") || page_.Begins(x, y, "Hau"))
+            Open(x);
+        if (page_.Begins(x, y, "Bas")) CopyFromLeft(y - 1);
+        if (page_.Begins(x, y, "Hau")) CopyFromLeft(y + 1);
+        if (page_.Begins(x, y, "Etape")) {
+            Open(x);
+            Put(y, LongStepNumber(cell));
+        } else if (page_.Begins(x, y, "Saut*")) {
+            Open(x);
+            Put(y, JumpTargetNumber(cell));
+        }
+        if (page_.Begins(x, y, "Transition") && !page_.Is(x, y + 1, "Et droite*") &&
+            !page_.Is(x, y - 1, "Et droite*")) {
+            Open(x);
+            Put(y, Receptivity(cell));
+        }
+    }
+
+    void CloseSingleGaps() {
+        for (auto& column : table_)
+            for (std::size_t i = 1; i <= 38; ++i)
+                if (!column[i - 1].empty() && column[i].empty() && !column[i + 1].empty())
+                    ShiftUp(column, i);
+    }
+    void AlignToEvenRows() {
+        for (auto& column : table_)
+            for (std::size_t i = 1; i <= 38; ++i)
+                if (!column[i].empty() && column[i - 1].empty() && i % 2 == 1)
+                    ShiftUp(column, i - 1);
+    }
+
+    GrafcetPage page_;
+    CycleWorkTable table_{};
+    int k_ = -1;
+    int opener_ = -1;
+};
+
+// ---- AND divergences and convergences ----
+
+class AndBars {
+  public:
+    AndBars(const LineBuffer& document, LineBuffer& code) : page_(document), code_(code) {}
+
+    void Emit() {
+        for (int x = 0; x < kGrafcetColumns; ++x)
+            for (int y = 0; y < kGrafcetRows; ++y) {
+                if (!page_.Is(x, y, "Et droite*")) continue;
+                if (page_.Begins(x, y - 1, "Trans"))
+                    Divergence(x, y);
+                else if (page_.Begins(x, y - 1, "Etape") || page_.Begins(x, y - 1, "Et ve"))
+                    Convergence(x, y);
+            }
+    }
+
+  private:
+    std::string Number(int c, int r) const { return LongStepNumber(page_.Cell(c, r)); }
+    std::optional<std::string> StepAbove(int c, int r) const {
+        for (int row = r; row >= 0; --row)
+            if (page_.Begins(c, row, "Etape")) return Number(c, row);
+        return std::nullopt;
+    }
+
+    void Divergence(int x, int y) {
+        const std::string a = Number(x, y - 2);
+        std::string test = "if ((X" + a + ") && " + ReceptivityTest(page_.Cell(x, y - 1)) + ")";
+        std::string action = "   {X" + a + "=0; X" + Number(x, y + 1) + "=1; ";
+        for (int c = x + 1; c < kGrafcetColumns; ++c) {
+            if (page_.Is(c, y, "Et Bas*")) action += "X" + Number(c, y + 1) + "=1; ";
+            if (page_.Is(c, y, "Et Bas gauche*")) {
+                code_.Append(test);
+                code_.Append(action + "X" + Number(c, y + 1) + "=1;}");
+                return;
+            }
+        }
+    }
+
+    // The receptivity of the transition under the bar joins the test.
+    void Convergence(int x, int y) {
+        std::optional<std::string> a = StepAbove(x, y);
+        if (!a) return;
+        std::string test = "if ((X" + *a + ")";
+        std::string action = "   {X" + *a + "=0; ";
+        bool closed = false;
+        for (int c = x + 1; c < kGrafcetColumns && !closed; ++c) {
+            closed = page_.Is(c, y, "Et Haut gauche*");
+            if (!closed && !page_.Is(c, y, "Et Haut*")) continue;
+            std::optional<std::string> b = StepAbove(c, y);
+            if (!b) return;
+            test += " && (X" + *b + ")";
+            action += "X" + *b + (closed ? "=0;" : "=0; ");
+        }
+        if (!closed) return;
+        if (page_.Begins(x, y + 1, "Transition"))
+            test += " && " + ReceptivityTest(page_.Cell(x, y + 1));
+        test += ")";
+        const std::string& below = page_.Cell(x, y + 2);
+        if (page_.Begins(x, y + 2, "Saut"))
+            action += " " + FieldAt(below, 20, 3) + "=1;}";
+        else if (page_.Begins(x, y + 2, "Etap"))
+            action += " X" + LongStepNumber(below) + "=1;}";
+        else
+            return;
+        code_.Append(test);
+        code_.Append(action);
+    }
+
+    GrafcetPage page_;
+    LineBuffer& code_;
+};
+
+void ColumnLinks(const CycleWorkTable& table, LineBuffer& code) {
+    for (const auto& column : table)
+        for (std::size_t m = 0; m <= 18; ++m) {
+            const std::string &from = column[2 * m], &condition = column[2 * m + 1],
+                              &to = column[2 * m + 2];
+            if (from.empty() || condition.empty() || to.empty()) continue;
+            code.Append("if ((X" + from + ") && " + WithoutBlanks(condition) + ")");
+            code.Append("   {X" + from + "=0;X" + to + "=1;}");
+        }
+}
+
+} // namespace
+
+const CycleForms& AvrCycleForms() {
+    static const CycleForms forms{"| X", "", false};
+    return forms;
+}
+
+const CycleForms& PicCycleForms() {
+    static const CycleForms forms{"||(X", ")", true};
+    return forms;
+}
+
+CycleWorkTable BuildCycleWorkTable(const LineBuffer& document) {
+    return WorkTableBuilder(document).Build();
+}
+
+void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, LineBuffer& code) {
+    code.Append("while(1)");
+    code.Append("   {");
+    code.Append(forms.FixedLoopComment ? std::string(kFixedLoopComment)
+                                       : in.Text(CommentOutputsFromSteps));
+    code.Append("");
+    const std::vector<std::string> steps = StepLines(in.Doc());
+    const std::size_t levels = LevelActionCount(in);
+    LevelActions(steps, in.Lists.Actions, levels, forms, code);
+    ActivationStatements(steps, code);
+    PulseActions(steps, in.Lists.Actions, levels, code);
+    code.Append("");
+    for (const std::string& step : steps) {
+        const std::string s = ShortStepNumber(step);
+        code.Append("PX" + s + "=X" + s + ";");
+    }
+    code.Append("");
+    code.Append(in.Text(CommentGrafcetEvolution));
+    AndBars(in.Doc(), code).Emit();
+    ColumnLinks(BuildCycleWorkTable(in.Doc()), code);
+    code.Append("   };");
+    code.Append("}");
+}
+
+} // namespace quorvel

@@ -1,0 +1,36 @@
+#pragma once
+// The Grafcet page as the check and the translation see it: 20 columns of
+// 40 cells, where every position outside the page reads as an empty cell.
+#include <string>
+#include <string_view>
+
+#include "platform/line_buffer.h"
+
+namespace quorvel {
+
+inline constexpr int kGrafcetColumns = 20;
+inline constexpr int kGrafcetRows = 40;
+
+class GrafcetPage {
+  public:
+    explicit GrafcetPage(const LineBuffer& document) : document_(document) {}
+    const std::string& Cell(int c, int r) const;
+    // The first characters of the cell equal the prefix (letter case kept).
+    bool Begins(int c, int r, std::string_view prefix) const {
+        return std::string_view(Cell(c, r)).substr(0, prefix.size()) == prefix;
+    }
+    bool Is(int c, int r, std::string_view text) const { return Cell(c, r) == text; }
+
+  private:
+    const LineBuffer& document_;
+};
+
+// Step and transition fields, blanks included.
+std::string ShortStepNumber(std::string_view cell);  // columns 20-21
+std::string LongStepNumber(std::string_view cell);   // columns 20-22
+std::string JumpTargetNumber(std::string_view cell); // columns 21-23
+std::string Receptivity(std::string_view cell);      // columns 100-159
+// The receptivity as it enters a C test: every blank left out.
+std::string ReceptivityTest(std::string_view cell);
+
+} // namespace quorvel

@@ -1,0 +1,158 @@
+#include "codegen/grafcet_structure_check.h"
+
+#include <gtest/gtest.h>
+
+#include "test_project.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<Diagnostic> Check(TestProject& p, Language language = Language::French) {
+    return CheckGrafcetStructure(p.doc, StandardTexts(language));
+}
+
+Diagnostic Fault(const std::string& suffix, int c, int r) {
+    return {"Erreur Compilation" + suffix, 0, c, r};
+}
+
+TEST(GrafcetStructureCheckTest, AnEmptyPageAndADrawnSequencePass) {
+    TestProject empty;
+    EXPECT_TRUE(Check(empty).empty());
+    TestProject p;
+    p.InitialStep(0, 2, 1).Transition(0, 3, "a", "((a))").Step(0, 4, 2);
+    p.Transition(0, 5, "b", "((b))").Jump(0, 6, 1);
+    EXPECT_TRUE(Check(p).empty());
+}
+
+TEST(GrafcetStructureCheckTest, EachRuleMarksItsCellWithItsNumber) {
+    struct Case {
+        const char* name;
+        void (*draw)(TestProject&);
+        std::vector<Diagnostic> expected;
+    };
+    const Case cases[] = {
+        {"ordinary step under an empty cell (rule 2)",
+         [](TestProject& p) { p.Step(3, 5, 2).Transition(3, 6, "a", "((a))"); },
+         {Fault(" n\xb0"
+                "2",
+                3, 4)}},
+        {"transition under an empty cell (rule 3)",
+         [](TestProject& p) { p.Transition(2, 5, "a", "((a))").Step(2, 6, 2); },
+         {Fault(" n\xb0"
+                "3",
+                2, 4)}},
+        {"step above nothing (rule 4)",
+         [](TestProject& p) { p.InitialStep(1, 3, 1); },
+         {Fault(" n\xb0"
+                "4",
+                1, 4)}},
+        {"line right with nothing right and below (rules 6 and 12)",
+         [](TestProject& p) { p.Cell(4, 7, "Droite*"); },
+         {Fault(" n\xb0"
+                "6",
+                5, 7),
+          Fault(" n\xb0"
+                "12",
+                4, 8)}},
+        {"step, line right and jump (rule 17 tested thirteenth)",
+         [](TestProject& p) {
+             p.InitialStep(0, 2, 1).Cell(0, 3, "Droite*").Jump(0, 4, 1).Cell(1, 3, "Bas*");
+         },
+         {Fault(" n\xb0"
+                "17",
+                0, 3)}},
+        {"initial step too close below a cell (rule 18)",
+         [](TestProject& p) {
+             p.Cell(6, 10, "Action*").InitialStep(6, 12, 1).Transition(6, 13, "a", "((a))");
+         },
+         {{"Erreur Compilation n\xb0"
+           "18: Etape initiale trop proche d'un autre grafcet",
+           0, 6, 12}}},
+    };
+    for (const Case& c : cases) {
+        TestProject p;
+        c.draw(p);
+        std::vector<Diagnostic> faults = Check(p);
+        ASSERT_FALSE(faults.empty()) << c.name;
+        // The first fault is the rule under test; the cases that expect two
+        // show that one cell reports every rule it breaks, in order.
+        faults.resize(std::min(faults.size(), c.expected.size()));
+        EXPECT_EQ(faults, c.expected) << c.name;
+    }
+}
+
+TEST(GrafcetStructureCheckTest, TheScanGoesRowByRowAndStopsAfterTheFirstFaultyCell) {
+    TestProject p;
+    p.Step(5, 1, 2).Transition(5, 2, "a", "((a))").Jump(5, 3, 2); // row 0 above it is faulty
+    p.Step(0, 3, 3).Transition(0, 4, "a", "((a))").Jump(0, 5, 3); // row 2 of column 0
+    std::vector<Diagnostic> faults = Check(p);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].Column, 5);
+    EXPECT_EQ(faults[0].Row, 0);
+}
+
+// A neighbour outside the page is an empty cell, never the next column's
+// cell by line arithmetic; a fault on it marks the cell under test.
+TEST(GrafcetStructureCheckTest, NeighboursOutsideThePageAreEmpty) {
+    TestProject top; // nothing stands above a step in row 0
+    top.Step(3, 0, 2).Transition(3, 1, "a", "((a))").Jump(3, 2, 2);
+    EXPECT_TRUE(Check(top).empty());
+
+    TestProject bottom; // nor below a step in row 39: the step itself is marked
+    bottom.InitialStep(2, 39, 9);
+    std::vector<Diagnostic> faults = Check(bottom);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults[0], Fault(" n\xb0"
+                               "4",
+                               2, 39));
+
+    TestProject right;
+    right.Cell(19, 5, "Droite*").Step(19, 6, 2).Transition(19, 7, "a", "((a))");
+    faults = Check(right);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults[0], Fault(" n\xb0"
+                               "6",
+                               19, 5));
+}
+
+TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
+    struct Case {
+        const char* name;
+        void (*draw)(TestProject&);
+        Diagnostic expected;
+    };
+    const Case cases[] = {
+        {"step without a number",
+         [](TestProject& p) { p.Cell(0, 0, "Etape*").Transition(0, 1, "a", "((a))"); },
+         Fault(": \xe9tape sans num\xe9ro", 0, 0)},
+        {"divergence bar left open",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
+             p.Step(0, 3, 2).Cell(1, 2, "Et horizontal*").Cell(2, 2, "Et horizontal*");
+         },
+         Fault(": barre ET non ferm\xe9"
+               "e",
+               0, 2)},
+        {"convergence with nothing two rows below",
+         [](TestProject& p) {
+             p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Step(1, 0, 2).Cell(1, 1, "Et Haut gauche*");
+         },
+         Fault(": ni \xe9tape ni saut sous la convergence ET", 0, 3)},
+    };
+    for (const Case& c : cases) {
+        TestProject p;
+        c.draw(p);
+        std::vector<Diagnostic> faults = Check(p);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), c.expected), faults.end()) << c.name;
+    }
+}
+
+TEST(GrafcetStructureCheckTest, MessagesFollowTheLanguage) {
+    TestProject p;
+    p.Cell(4, 7, "Droite*");
+    EXPECT_EQ(Check(p, Language::English)[0].Message, "Compilation error n\xb0"
+                                                      "6");
+}
+
+} // namespace
+} // namespace quorvel
