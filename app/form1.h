@@ -31,6 +31,8 @@ enum class FlowTool;
 class TForm2;
 struct FlowPageView;
 struct LoadedConfiguration;
+struct TranslatedPage;
+struct PicGeneration;
 
 class TForm1 : public Form {
   public:
@@ -416,6 +418,14 @@ class TForm1 : public Form {
     void Image22DblClick() {}
     void Lien1Click();
 
+    // ---- after the flowchart pages of a generation were walked ----
+    // In the order of the pages: the C tab, or the faulty page with its
+    // marker and message (the generated texts are then emptied).
+    void ShowTranslatedPages(const std::vector<TranslatedPage>& pages);
+
+    // ---- COMPILER for the PIC family: "pic.c" in the program folder ----
+    void GeneratePicSource();
+
     // ---- element properties and the copy to the system clipboard ----
     void Proprits1Click();
     void Copiespciale1Click();
@@ -433,6 +443,10 @@ class TForm1 : public Form {
     bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
     void TakeUndoStep(const std::string& snapshot);
     void InformFlow(const std::string& text);
+    void ShowTranslatedPage(const TranslatedPage& page);
+    void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
+    void SavePicFile(const std::vector<std::string>& text);
+    void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;
     void PlaceGrafcetStep(bool initial, int c, int r, const std::string& cell);

@@ -1,0 +1,113 @@
+#include "codegen/avr_flowchart_tables.h"
+
+#include <cstdio>
+
+namespace quorvel {
+namespace {
+
+template <std::size_t N>
+std::optional<std::string> Pick(const std::array<const char*, N>& items, int index) {
+    if (index < 1 || index > static_cast<int>(N)) return std::nullopt;
+    return std::string(items[static_cast<std::size_t>(index - 1)]);
+}
+
+// The rate and the clock as the dialogs show them: "9600" and "4.0000 MHz".
+std::string ClockText(std::int32_t hz) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f MHz", hz / 1e6);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> PwmMaxiLine(int resolution) {
+    return Pick<3>({"    maxi=0x00FF;", "    maxi=0x01FF;", "    maxi=0x03FF;"}, resolution);
+}
+
+std::optional<std::string> Tccr1aLine(int resolution) {
+    return Pick<3>({" TCCR1A = 0xA1;", " TCCR1A = 0xA2;", " TCCR1A = 0xA3;"}, resolution);
+}
+
+std::optional<std::string> WatchdogLine(int period) {
+    if (period < 1 || period > 8) return std::nullopt;
+    return "    WDTCR=0x" + Hex2(static_cast<std::uint32_t>(7 + period)) + ";";
+}
+
+std::optional<std::string> LcdInitLine(int width) {
+    return Pick<6>({"    lcd_init(8);", "    lcd_init(12);", "    lcd_init(16);",
+                    "    lcd_init(20);", "    lcd_init(24);", "    lcd_init(40);"},
+                   width);
+}
+
+bool AvrHasUsart(std::string_view chip) {
+    return chip == "ATmega8515" || chip == "ATmega8535" || chip == "ATmega32" ||
+           chip == "ATmega323" || chip == "ATmega16";
+}
+
+std::string_view AvrSerialStatus(std::string_view chip) {
+    return AvrHasUsart(chip) ? "UCSRA" : "USR";
+}
+
+std::string AvrInterruptHead(AvrInterruptPage page, std::string_view chip) {
+    switch (page) {
+    case AvrInterruptPage::Timer0:
+        return "interrupt [TIM0_OVF] void timer0_ovf_isr(void)";
+    case AvrInterruptPage::Int0:
+        return "interrupt [EXT_INT0] void ext_int0_isr(void)";
+    case AvrInterruptPage::Int1:
+        return "interrupt [EXT_INT1] void ext_int1_isr(void)";
+    case AvrInterruptPage::RxRs232:
+        break;
+    }
+    return AvrHasUsart(chip) ? "interrupt [USART_RXC] void usart_rx_isr(void)"
+                             : "interrupt [UART_RXC] void usart_rx_isr(void)";
+}
+
+int Int0EdgeBits(int edge) {
+    return edge == 1 ? 3 : edge == 2 ? 2 : 0;
+}
+
+int Int1EdgeBits(int edge) {
+    return edge == 1 ? 12 : edge == 2 ? 8 : 0;
+}
+
+std::optional<std::int32_t> BaudRate(int speed) {
+    static constexpr std::array<std::int32_t, 9> rates = {1200,  2400,  4800,  9600,  14400,
+                                                          19200, 38400, 56000, 115200};
+    if (speed < 1 || speed > 9) return std::nullopt;
+    return rates[static_cast<std::size_t>(speed - 1)];
+}
+
+std::optional<std::int32_t> AvrBaudDivisor(std::int32_t hz, std::int32_t baud,
+                                           std::string_view chip) {
+    if (hz <= 0 || baud <= 0) return std::nullopt;
+    std::int32_t divisor = hz / (baud * 16) - 1;
+    std::int32_t largest = AvrHasUsart(chip) ? 0x0FFF : 0xFF;
+    if (divisor < 0 || divisor > largest) return std::nullopt;
+    return divisor;
+}
+
+std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t hz) {
+    const std::string rate = std::to_string(baud), clock = ClockText(hz);
+    switch (language) {
+    case Language::English:
+        return "RS232: the rate of " + rate + " baud cannot be made from the clock of " + clock +
+               ". Choose another rate or another clock.";
+    case Language::Spanish:
+        return "RS232: la velocidad de " + rate + " baudios no se puede obtener con el reloj de " +
+               clock + ". Elija otra velocidad u otro reloj.";
+    case Language::French:
+        break;
+    }
+    return "RS232 : la vitesse de " + rate + " bauds ne peut pas \xea" +
+           "tre obtenue avec l'horloge de " + clock +
+           ". Choisissez une autre vitesse ou une autre horloge.";
+}
+
+std::string Hex2(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X", value);
+    return text;
+}
+
+} // namespace quorvel
