@@ -104,10 +104,5 @@ std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t h
            ". Choisissez une autre vitesse ou une autre horloge.";
 }
 
-std::string Hex2(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
 
 } // namespace quorvel

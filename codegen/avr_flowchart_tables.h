@@ -3,6 +3,7 @@
 // list choice of the peripherals dialog or on the chip: PWM resolution,
 // watchdog period, LCD width, keypad codes, interrupt heads, edge codes and
 // the serial rate divisor.
+#include "codegen/avr_frame.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -51,7 +52,7 @@ std::optional<std::int32_t> AvrBaudDivisor(std::int32_t hz, std::int32_t baud,
 // Why a rate was refused, naming the rate and the clock, in the language.
 std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t hz);
 
-// A value in upper-case hexadecimal digits, at least two.
-std::string Hex2(std::uint32_t value);
+// Hex2, the two upper-case hexadecimal digits of a register value, is the
+// AVR frame's.
 
 } // namespace quorvel

@@ -1,29 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "codegen/avr_debug_link.h"
 #include "codegen/pic_debug_link.h"
+#include "golden_file.h"
 
 namespace quorvel {
 namespace {
-
-// A golden file is Windows-1252 text with CR LF line ends, the last one too.
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-std::string Golden(const std::string& name) {
-    std::ifstream file(std::string(QUORVEL_SOURCE_DIR) + "/tests/codegen/golden/" + name,
-                       std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 const std::string kComment = "//Sous programme \"Mise au point\"";
 
@@ -33,12 +15,12 @@ TEST(AvrDebugLink, GrafcetRoutinesOnTheTimer2Group) {
                          kComment,
                          {"C1", "C2", "C3", "C4", "C5", "C6", "TX1 ", "CAN0"},
                          {1, 15, 16, 17}};
-    EXPECT_EQ(Joined(AvrLinkRoutines(input)), Golden("avr_grafcet_link.c"));
+    EXPECT_TRUE(MatchesGolden("link_avr_grafcet.c", AvrLinkRoutines(input)));
 }
 
 TEST(AvrDebugLink, FlowchartRoutinesOnAnAt90s2313) {
     DebugLinkInput input{"AT90S2313", LinkProgram::Flowchart, kComment, {"compte", "v"}, {}};
-    EXPECT_EQ(Joined(AvrLinkRoutines(input)), Golden("avr_flowchart_link.c"));
+    EXPECT_TRUE(MatchesGolden("link_avr_flowchart.c", AvrLinkRoutines(input)));
 }
 
 TEST(AvrDebugLink, LinkTimerByChip) {
@@ -88,7 +70,7 @@ TEST(PicDebugLink, GrafcetBlockOnAChipWithPortE) {
     Append(text, PicLinkTimerSetup(input.Chip));
     Append(text, PicLinkInterruptBlock(input));
     Append(text, PicLptRoutine(LinkProgram::Grafcet));
-    EXPECT_EQ(Joined(text), Golden("pic_grafcet_link.c"));
+    EXPECT_TRUE(MatchesGolden("link_pic_grafcet.c", text));
 }
 
 TEST(PicDebugLink, FlowchartBlockOnAChipWithoutPortsCToE) {
@@ -98,7 +80,7 @@ TEST(PicDebugLink, FlowchartBlockOnAChipWithoutPortsCToE) {
     Append(text, PicLinkInterruptBlock(input));
     Append(text, PicLptRoutine(LinkProgram::Flowchart));
     Append(text, PicStepRoutine());
-    EXPECT_EQ(Joined(text), Golden("pic_flowchart_link.c"));
+    EXPECT_TRUE(MatchesGolden("link_pic_flowchart.c", text));
 }
 
 TEST(PicDebugLink, PortsAndTimerByChip) {
