@@ -104,5 +104,4 @@ std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t h
            ". Choisissez une autre vitesse ou une autre horloge.";
 }
 
-
 } // namespace quorvel

@@ -1,4 +1,5 @@
 #include "codegen/avr_generator.h"
+#include "codegen/avr_debug_link.h"
 
 #include "codegen/avr_flowchart_program.h"
 #include "codegen/avr_frame.h"
@@ -68,12 +69,11 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
 
 void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables,
                          LineBuffer& code) {
-    // debug link: in a debug build the link routine lpt() and the link timer's
-    // overflow handler (step words, port words, one word per monitored name)
-    // go here.
-    (void)in;
-    (void)tables;
-    (void)code;
+    if (!in.DebugBuild) return;
+    DebugLinkInput link{in.Project.Chip, LinkProgram::Grafcet, in.Text(CommentDebugRoutine),
+                        tables.Names(), PlacedStepsOf(tables.StepColumn, tables.StepRow)};
+    for (const std::string& line : AvrLinkRoutines(link))
+        code.Append(line);
 }
 
 void AppendTimer0Routine(const GeneratorInput& in, LineBuffer& code) {
@@ -104,10 +104,9 @@ void AppendFastCounterRoutines(const GeneratorInput& in, LineBuffer& code) {
 }
 
 void AppendDebugTimerSetup(const GeneratorInput& in, LineBuffer& code) {
-    // debug link: in a debug build the link timer's set-up goes here (Timer1
-    // or Timer2 by chip), followed by " PORTB.6=1;".
-    (void)in;
-    (void)code;
+    if (!in.DebugBuild) return;
+    for (const std::string& line : AvrLinkTimerSetup(in.Project.Chip))
+        code.Append(line);
 }
 
 void AppendInit(const GeneratorInput& in, LineBuffer& code) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codegen/debug_link_text.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
 
@@ -106,6 +107,8 @@ void GenerateGrafcet(const GeneratorInput& in, const PicStages& stages, PicGener
     PicGrafcetSetup setup = PicGrafcetSetupOf(in);
     RecordStepPositions(result.Tables, in.Doc());
     FillGrafcetNames(result.Tables, setup.StepTimers, setup.StepTimers.size(), in.Project.Analogue);
+    setup.MonitoredNames = result.Tables.Names();
+    setup.PlacedSteps = PlacedStepsOf(result.Tables.StepColumn, result.Tables.StepRow);
     PicGrafcetInput input{in.Doc(),
                           *in.Texts,
                           setup,
@@ -126,6 +129,7 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
                             in.Project.Library ? std::optional(in.Project.LibraryName)
                                                : std::nullopt,
                             p.Int1 || p.Pwm1 || p.Pwm2 || p.Watchdog};
+    input.Setup.MonitoredNames = result.Tables.Names();
     out.CodeAlsoToTrace = true;
     if (!AppendPicFlowchartProgram(input, stages.TranslatePage, out))
         result.Outcome = PicOutcome::PageFault;
