@@ -50,8 +50,7 @@ void TForm1::GeneratePicSource() {
 void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind) {
     switch (result.Outcome) {
     case PicOutcome::Refused:
-        services().dialogs.MessageBox(result.Refusal, "QUORVEL", MsgIcon::Warning,
-                                      MsgButtons::Ok);
+        services().dialogs.MessageBox(result.Refusal, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
         return;
     case PicOutcome::StructureFault:
         return;
@@ -67,15 +66,22 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     if (projectKind == 1) PageTabs.TabIndex = 1;
     if (projectKind == 2) ShowTranslatedPages(result.Pages);
     SavePicFile(result.SavedText(projectKind));
+    // The program is written; the names past the table are not monitored.
+    if (result.Tables.NamesDropped)
+        services().dialogs.MessageBox(MonitoredNamesDroppedText(FileAccess().language), "QUORVEL",
+                                      MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void TForm1::SavePicFile(const std::vector<std::string>& text) {
     std::string bytes;
-    for (const std::string& line : text) bytes += line + "\r\n";
+    for (const std::string& line : text)
+        bytes += line + "\r\n";
     std::string error;
     const std::string path = ProgramFolder + "pic.c";
     if (!services().files.WriteFileAtomic(path, bytes, error))
-        services().dialogs.MessageBox("Impossible d'\xe9" "crire " + path + " : " + error,
+        services().dialogs.MessageBox("Impossible d'\xe9"
+                                      "crire " +
+                                          path + " : " + error,
                                       "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
 }
 
