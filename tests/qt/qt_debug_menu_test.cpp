@@ -13,10 +13,8 @@
 
 #include "app/app_windows.h"
 #include "app/simulated_board_program.h"
-#include "platform/fake/fake_services.h"
 #include "platform/fake/simulated_board.h"
-#include "platform/linux/linux_file_system.h"
-#include "platform/qt/qt_host.h"
+#include "qt_program.h"
 
 namespace quorvel {
 namespace {
@@ -63,23 +61,11 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
     ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
 
-    Application app;
-    app.Title = "QUORVEL";
-    app.ExeName = folder + "quorvel";
-    app.Arguments = {project};
-    FakeClock clock;
-    LinuxFileSystem files;
-    FakeShell shell;
-    FakeRegistry registry;
-    FakeDesktop desktop;
-    FakeDialogs dialogs;
-    QtHost host(app);
-    FakePrinter printer;
-    FakeClipboard clipboard;
     SimulatedBoard board(SimulatedBoard::Family::Pic, 1000);
-    Services services{app,   host,    dialogs, shell,     registry,     clock,
-                      files, desktop, printer, clipboard, {1280, 1024}, &board};
-    AppWindows windows(services);
+    QtProgramServices program(folder, {project}, &board);
+    Application& app = program.app;
+    FakeDialogs& dialogs = program.dialogs;
+    AppWindows windows(program.services);
     board.NextFrame = SimulatedBoardProgram(windows.Form1);
     TForm1& f1 = windows.Form1;
 
@@ -121,7 +107,7 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
         seen["disconnected"] = Menu();
         app.Terminate();
     });
-    host.Run(f1);
+    program.host.Run(f1);
 
     EXPECT_EQ(seen["connected"], (MenuState{false, true, true, false, true}));
     EXPECT_EQ(seen["stopped"], (MenuState{true, false, true, true, false}));
