@@ -8,10 +8,22 @@ AppWindows::AppWindows(Services& services)
       Form13(services, Form1.Texts), Form14(services), Form15(services), Form16(services),
       Form5(services), Form6(services), Form17(services), Form18(services),
       Form19(services, Form1.Texts), Form20(services), Form22(services), Form23(services),
-      Form24(services, "TForm24"), Form26(services), Form27(services), Form28(services),
-      Form29(services, "TForm29"), Form30(services), Form31(services, "TForm31") {
+      Form24(services), Form26(services), Form27(services), Form28(services), Form29(services),
+      Form30(services), Form31(services) {
     Form1.Link(*this);
     LinkConfiguration();
+    LinkToolChain();
+}
+
+// The programmer options window keeps its settings line through the main
+// window's settings file commands.
+void AppWindows::LinkToolChain() {
+    Form31.LoadSettings = [this](LineBuffer& settings) {
+        return Form1.LoadSettingsForChange(settings);
+    };
+    Form31.SaveSettings = [this](const LineBuffer& settings) {
+        return Form1.SaveSettings(settings);
+    };
 }
 
 // The configuration dialogs read the family and the texts of the main

@@ -26,7 +26,10 @@
 #include "editor/form9.h"
 #include "platform/form.h"
 #include "toolchain/form23.h"
+#include "toolchain/form24.h"
+#include "toolchain/form29.h"
 #include "toolchain/form30.h"
+#include "toolchain/form31.h"
 
 namespace quorvel {
 
@@ -65,16 +68,17 @@ class AppWindows {
     TForm20 Form20;
     TForm22 Form22;
     TForm23 Form23;
-    PlainForm Form24;
+    TForm24 Form24;
     TForm26 Form26;
     TForm27 Form27;
     TForm28 Form28;
-    PlainForm Form29;
+    TForm29 Form29;
     TForm30 Form30;
-    PlainForm Form31;
+    TForm31 Form31;
 
   private:
     void LinkConfiguration();
+    void LinkToolChain();
 };
 
 } // namespace quorvel

@@ -233,6 +233,11 @@ void TForm1::BuildMenus() {
     Edition1.OnClick = [this] { Edition1Click(); };
     VisualisationES1.OnClick = [this] { VisualisationES1Click(); };
     Configuration1.OnClick = [this] { Configuration1Click(); };
+    // The transfer: the buttons and items of both families run one command.
+    for (MenuItem* transfer : {&ransfertversCODEVISION1, &ransfert1})
+        transfer->OnClick = [this] { BitBtn1Click(); };
+    for (Button* transfer : {&BitBtn1, &BitBtn6})
+        transfer->OnClick = [this] { BitBtn1Click(); };
     Modecontinu1.OnClick = [this] { Modecontinu1Click(); };
     ModePasPas1.OnClick = [this] { ModePasPas1Click(); };
     BitBtn7.OnClick = [this] { BitBtn7Click(); };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -406,6 +407,16 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
+    void BitBtn1Click();
+    // The program of the last generation carries the debug link.
+    bool DebugBuildChosen() const;
+    // The settings file loaded whole for a change (a missing file is
+    // reported and replaced by five lines) and written whole back; false
+    // after a reported failure.
+    bool LoadSettingsForChange(LineBuffer& settings);
+    bool SaveSettings(const LineBuffer& settings);
+
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
 
@@ -505,6 +516,13 @@ class TForm1 : public Form {
     CellPage ShownCellPage() const;
     CellBlock SelectedBlock() const;
     void SetClipboardBlock(const CellBlock& block);
+    // A command that changed the document marks the project modified.
+    void MarkModifiedIfChanged(const std::vector<std::string>& before);
+    // Why pasting at the hovered cell, or dropping the selected block there,
+    // is refused; nothing when it can be done.
+    std::optional<std::string> PasteRefusal(const CellPage& destination,
+                                            const PasteSource& source) const;
+    std::optional<std::string> MoveRefusal() const;
     void RedrawShownPage();
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
@@ -515,6 +533,14 @@ class TForm1 : public Form {
     void PrintText(const LineBuffer& text);
     // Runs one print job; false when it failed (the reason is in error).
     bool PrintJob(const std::function<void(Printer&)>& draw, std::string& error);
+
+    // The transfer's branches; a program that cannot be started is reported.
+    void TransferToCodeVision();
+    void TransferToPicBoard();
+    void HandHexToBoard();
+    void ShowCompilerListing();
+    bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
+    void ShowToolChainProblem(const std::string& text);
 
     // The debugging connection's steps.
     bool OpenParallelPort(bool quiet);
@@ -528,6 +554,7 @@ class TForm1 : public Form {
     bool started_ = false;
     std::vector<PageTab> pageTabs_;
     std::uint8_t clipboardKind_ = 0; // ProjectKind of the block's snapshot
+    bool bandDrawn_ = false;         // the left drag under way drew a rubber band
 };
 
 } // namespace quorvel

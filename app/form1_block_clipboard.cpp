@@ -5,6 +5,8 @@
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "document/project_document.h"
+#include "editor/element_messages.h"
+#include "editor/step_limit.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +58,29 @@ void TForm1::StartUndoChain() {
     Coller1.Enabled = Coller2.Enabled = false;
 }
 
+void TForm1::MarkModifiedIfChanged(const std::vector<std::string>& before) {
+    if (ProjectDocument.Lines() != before) ModifiedFlag = 1;
+}
+
+std::optional<std::string> TForm1::PasteRefusal(const CellPage& destination,
+                                                const PasteSource& source) const {
+    if (!PasteFits(destination, source, HoverCol, HoverRow))
+        return BlockPastPageEdgeText(Texts.Current());
+    // The renumbered steps must stay within the step tables.
+    const int renumbered = StepsRenumbered(destination, source);
+    if (renumbered > 0 && NextStepNumber + renumbered - 1 > kHighestStepNumber)
+        return StepAboveLimitText(Texts.Current());
+    return std::nullopt;
+}
+
+std::optional<std::string> TForm1::MoveRefusal() const {
+    CellPage page = ShownCellPage();
+    return PasteRefusal(page, {ProjectDocument, page, SelectedBlock(), true});
+}
+
 void TForm1::Couper1Click() {
+    SelectionFrozen = 0; // the block is gone: the next drag draws a new band
+    const std::vector<std::string> before = ProjectDocument.Lines();
     CellPage page = ShownCellPage();
     ClipboardSourcePage = static_cast<std::uint8_t>(page.Page);
     ClipboardSnapshot.Assign(ProjectDocument.Lines());
@@ -67,10 +91,12 @@ void TForm1::Couper1Click() {
     CellBlock block = SelectedBlock();
     SetClipboardBlock(block);
     EmptyBlock(ProjectDocument, page, block);
+    MarkModifiedIfChanged(before);
     RedrawShownPage();
 }
 
 void TForm1::Copier1Click() {
+    SelectionFrozen = 0;
     ClipboardSourcePage = static_cast<std::uint8_t>(ShownCellPage().Page);
     ClipboardSnapshot.Assign(ProjectDocument.Lines());
     clipboardKind_ = ProjectKind;
@@ -81,6 +107,8 @@ void TForm1::Copier1Click() {
 }
 
 void TForm1::Supprimer1Click() {
+    SelectionFrozen = 0;
+    const std::vector<std::string> before = ProjectDocument.Lines();
     Annuler1.Enabled = true;
     ClipboardSnapshot.Assign(ProjectDocument.Lines());
     clipboardKind_ = ProjectKind;
@@ -92,6 +120,7 @@ void TForm1::Supprimer1Click() {
     ClearGeneratedTexts();
     CellBlock block = SelectedBlock();
     EmptyBlock(ProjectDocument, ShownCellPage(), block);
+    MarkModifiedIfChanged(before);
     RedrawShownPage();
     SetClipboardBlock({});
 }
@@ -104,6 +133,18 @@ void TForm1::Coller1Click() {
         Coller1.Enabled = Coller2.Enabled = false;
         return;
     }
+    CellPage destination = ShownCellPage();
+    CellPage sourcePage = destination.Grafcet
+                              ? destination
+                              : CellPage{false, ClipboardSourcePage, destination.Factor};
+    CellBlock block{SelectionLeft, SelectionTop, SelectionRight, SelectionBottom};
+    PasteSource source{ClipboardSnapshot, sourcePage, block, ClipboardFromCut == 1};
+    // A refused paste changes nothing and keeps the block for another try.
+    if (std::optional<std::string> refusal = PasteRefusal(destination, source)) {
+        InformFlow(*refusal);
+        return;
+    }
+    const std::vector<std::string> before = ProjectDocument.Lines();
     // The snapshot of the document as it was at the cut, copy or delete; a
     // snapshot that cannot be written is reported and the paste is still
     // made (a moved block must not be lost), without an undo step.
@@ -112,16 +153,11 @@ void TForm1::Coller1Click() {
         ++UndoCounter;
     Coller1.Enabled = Coller2.Enabled = false;
     ClearGeneratedTexts();
-    CellPage destination = ShownCellPage();
-    CellPage sourcePage = destination.Grafcet
-                              ? destination
-                              : CellPage{false, ClipboardSourcePage, destination.Factor};
-    CellBlock block{SelectionLeft, SelectionTop, SelectionRight, SelectionBottom};
-    PasteSource source{ClipboardSnapshot, sourcePage, block, ClipboardFromCut == 1};
     NextStepNumber = static_cast<std::uint8_t>(
         PasteBlock(ProjectDocument, destination, source, HoverCol, HoverRow, NextStepNumber));
     ClipboardFromCut = 0;
     SetClipboardBlock({});
+    MarkModifiedIfChanged(before);
     RedrawShownPage();
 }
 
@@ -137,7 +173,9 @@ void TForm1::Annuler1Click() {
             MsgIcon::Error, MsgButtons::Ok);
         return;
     }
+    const std::vector<std::string> before = ProjectDocument.Lines();
     ProjectDocument.Assign(snapshot.Lines());
+    MarkModifiedIfChanged(before);
     if (UndoCounter > 0) --UndoCounter;
     RedrawShownPage();
 }

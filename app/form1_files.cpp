@@ -55,6 +55,9 @@ bool TForm1::LoadProjectFile(const std::string& path) {
         if (OfferSaveBeforeEnd()) services().app.Terminate();
         return false;
     }
+    // A short file gets its missing lines, empty, so that whatever is put
+    // past its end later (a routine, a page cell) is kept and saved.
+    if (lines.size() < kProjectDocumentLines) lines.resize(kProjectDocumentLines);
     ProjectFileName = path;
     UpdateCaption();
     ProjectDocument.Assign(lines);

@@ -49,12 +49,12 @@ void TForm1::Image22MouseMove(bool leftHeld, int x, int y) {
     }
     if (hint.SwitchOff) Image22.ShowHint = false;
     DragBlockOutline(page, leftHeld);
-    // Unlike the Grafcet page, a drag up or left of the anchor still offers
-    // the block commands and scrolls.
+    // Unlike the Grafcet page, a drag up or left of the anchor still
+    // scrolls; the block commands wait for a band, since without one they
+    // would act on cells nobody selected.
     if (leftHeld && MouseHeld == 1 && SpeedButton28.Down() && SelectionFrozen == 0 &&
         (x != AnchorX || y != AnchorY)) {
-        StretchRubberBand(page, leftHeld, x, y);
-        EnableBlockCommands();
+        if (StretchRubberBand(page, leftHeld, x, y)) EnableBlockCommands();
         ScrollBox2.ScrollY = AutoScrolled(ScrollBox2.ScrollY, y, ScrollBox2.Height,
                                           Image22.Height - ScrollBox2.Height);
         ScrollBox2.ScrollX =
@@ -92,6 +92,7 @@ bool TForm1::StretchRubberBand(const PageMouse& page, bool leftHeld, int x, int 
         clBlack);
     SelectionEndCol = HoverCol;
     SelectionEndRow = HoverRow;
+    bandDrawn_ = true;
     return true;
 }
 
@@ -133,6 +134,7 @@ void TForm1::PageMouseDown(const PageMouse&, MouseButton button, int x, int y) {
         }
         MouseHeld = 1;
         SwallowMouseUp = 0;
+        bandDrawn_ = false;
     } else if (button == MouseButton::Right && SelectionFrozen == 1) {
         SwallowMouseUp = 1; // the selection stays for the popup menu
     }
@@ -150,12 +152,23 @@ void TForm1::PageMouseUp(const PageMouse& page, MouseButton button, int x, int y
     // from the anchor must not freeze a selection nobody drew.
     if (button != MouseButton::Left) return;
     if (SelectionFrozen == 1 && page.selectionTool.Down()) {
-        Couper1Click();
-        Coller1Click();
+        // A drop that would put part of the block off the page is refused
+        // before the block is cut, so nothing is lost.
+        if (std::optional<std::string> refusal = MoveRefusal()) {
+            SelectionFrozen = 0;
+            RedrawSelectedTabPage();
+            InformFlow(*refusal);
+        } else {
+            Couper1Click();
+            Coller1Click();
+        }
         AnchorX = x;
         AnchorY = y;
     }
-    if ((x != AnchorX || y != AnchorY) && page.selectionTool.Down()) SelectionFrozen = 1;
+    // Only a band drawn by this drag becomes the selected block: a drag up,
+    // left or straight across draws none and selects nothing.
+    if (bandDrawn_ && (x != AnchorX || y != AnchorY) && page.selectionTool.Down())
+        SelectionFrozen = 1;
 }
 
 } // namespace quorvel

@@ -14,18 +14,25 @@ constexpr std::size_t kUsbBoard = 1;
 } // namespace
 
 bool TForm1::LoadSettingsForChange() {
+    return LoadSettingsForChange(Windows().Form16.SettingsBuffer);
+}
+
+bool TForm1::LoadSettingsForChange(LineBuffer& settings) {
     std::string board;
     MenuItem* boards[] = {&BREVANLPT1, &BREVANUSB1, &BREVANWIFI1, &AUTRECARTE1};
     for (std::size_t i = 0; i < 4; ++i)
         if (boards[i]->Checked) board = kBoardWords[i];
     std::string language = Texts.Applied() ? LanguageWord(Texts.Current()) : std::string();
-    return quorvel::LoadSettingsForChange(FileAccess(), SettingsFilePath(ProgramFolder),
-                                          Windows().Form16.SettingsBuffer, language, board);
+    return quorvel::LoadSettingsForChange(FileAccess(), SettingsFilePath(ProgramFolder), settings,
+                                          language, board);
 }
 
 bool TForm1::SaveSettings() {
-    return SaveTextFile(FileAccess(), SettingsFilePath(ProgramFolder),
-                        Windows().Form16.SettingsBuffer);
+    return SaveSettings(Windows().Form16.SettingsBuffer);
+}
+
+bool TForm1::SaveSettings(const LineBuffer& settings) {
+    return SaveTextFile(FileAccess(), SettingsFilePath(ProgramFolder), settings);
 }
 
 void TForm1::Rpertoire1Click() {

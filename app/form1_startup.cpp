@@ -10,21 +10,23 @@ namespace quorvel {
 namespace {
 
 std::string CaptionPrefixFor(const std::string& workingMode, const std::string& chipFamily) {
-    if (workingMode != "Normal")
-        return "QUORVEL VESTRA 1.02-";
+    if (workingMode != "Normal") return "QUORVEL VESTRA 1.02-";
     return chipFamily == "PI" ? "QUORVEL PIC 1.09" : "QUORVEL ATMEL 1.18-";
 }
 
 std::string MissingSettingsText(const std::string& path, const std::string& reason) {
-    return "Le fichier de r\xe9glages \"" + path + "\" ne peut pas \xea" "tre lu (" + reason +
-           ").\r\nQUORVEL d\xe9marre en fran\xe7" "ais avec la carte AUTRE.";
+    return "Le fichier de r\xe9glages \"" + path +
+           "\" ne peut pas \xea"
+           "tre lu (" +
+           reason +
+           ").\r\nQUORVEL d\xe9marre en fran\xe7"
+           "ais avec la carte AUTRE.";
 }
 
 } // namespace
 
 void TForm1::FormActivate() {
-    if (started_)
-        return;
+    if (started_) return;
     started_ = true;
     Services& s = services();
     AppWindows& w = Windows();
@@ -33,6 +35,7 @@ void TForm1::FormActivate() {
     Installation installation = ReadInstallation(s.files, ProgramFolder);
     ChipFamily = installation.ChipFamily;
     WorkingMode = installation.WorkingMode;
+    w.Form29.WaitLimitSeconds = installation.CompileWaitSeconds;
     UndoCounter = 0;
 
     // 2. Stale undo snapshots.
@@ -79,8 +82,7 @@ void TForm1::FormActivate() {
     // 8. Working mode.
     CaptionPrefix = CaptionPrefixFor(WorkingMode, ChipFamily);
     bool normal = WorkingMode == "Normal";
-    if (!normal)
-        chips.SetItemIndex(11);
+    if (!normal) chips.SetItemIndex(11);
     w.Form11.Label10.Left = normal ? 74 : 48;
     w.Form18.Label10.Left = normal ? 50 : 32;
 
@@ -117,13 +119,18 @@ void TForm1::FormActivate() {
 
     // 15. The project named on the command line.
     std::string argument = s.app.Argument(0);
-    if (!argument.empty() && s.files.Exists(argument)) {
+    if (s.app.ArgumentIsForeign(0)) {
+        // Such a name cannot be held by the project's file name; say so
+        // rather than open nothing without a word.
+        s.dialogs.MessageBox(
+            FileReadFailedText(Texts.Current(), argument, ForeignFileNameReason(Texts.Current())),
+            "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
+    } else if (!argument.empty() && s.files.Exists(argument)) {
         PageTabs.TabIndex = 0;
         CodeText.Clear();
         TraceCodeText.Clear();
         AlgorithmText.Clear();
-        if (LoadProjectFile(argument))
-            PushRecentFile(argument);
+        if (LoadProjectFile(argument)) PushRecentFile(argument);
     }
 }
 

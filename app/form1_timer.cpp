@@ -110,8 +110,18 @@ void TForm1::Timer1Timer() {
     } else {
         Langue1.Enabled = false;
     }
+    // A confirmed configuration is a change of the shown project; a change
+    // of kind also starts a new undo chain, since no snapshot of the other
+    // kind may come back into this one.
+    const bool shown = ProjectKind == 1 || ProjectKind == 2;
+    const std::vector<std::string> before = f2.ModeRequest == 11 || f2.ModeRequest == 12
+                                                ? ProjectDocument.Lines()
+                                                : std::vector<std::string>();
     if (f2.ModeRequest == 11) { // 15
-        if (ProjectKind == 2) EmptyMainPage(ProjectDocument);
+        if (ProjectKind == 2) {
+            EmptyMainPage(ProjectDocument);
+            StartUndoChain();
+        }
         f2.ModeRequest = 1;
         ProjectKind = 1;
         EnterGrafcetMode();
@@ -120,9 +130,13 @@ void TForm1::Timer1Timer() {
         ListSteps();
         LoadGrafcetConfiguration();
         RedrawPage();
+        if (shown) MarkModifiedIfChanged(before);
     }
     if (f2.ModeRequest == 12) { // 16
-        if (ProjectKind == 1) EmptyMainPage(ProjectDocument);
+        if (ProjectKind == 1) {
+            EmptyMainPage(ProjectDocument);
+            StartUndoChain();
+        }
         f2.ModeRequest = 2;
         ProjectKind = 2;
         EnterFlowchartMode();
@@ -132,6 +146,7 @@ void TForm1::Timer1Timer() {
             RedrawPage();
         else
             RedrawInterruptPage();
+        if (shown) MarkModifiedIfChanged(before);
     }
     BitBtn1.Enabled = !CodeText.Get(0).empty(); // 17
     if (f2.ModeRequest == 0) {                  // 18

@@ -18,6 +18,15 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// A whole number of seconds from 1 to one day.
+bool IsSeconds(const std::string& value) {
+    if (value.empty() || value.size() > 5) return false;
+    for (char c : value)
+        if (c < '0' || c > '9') return false;
+    int seconds = std::stoi(value);
+    return seconds >= 1 && seconds <= 86400;
+}
+
 } // namespace
 
 Installation ParseInstallation(const std::string& text) {
@@ -35,6 +44,8 @@ Installation ParseInstallation(const std::string& text) {
             installation.WorkingMode = "Normal";
         else if (key == "MODE" && value == "VESTRA")
             installation.WorkingMode = "VESTRA";
+        else if (key == "COMPILE-WAIT" && IsSeconds(value))
+            installation.CompileWaitSeconds = std::stoi(value);
     }
     return installation;
 }

@@ -2,10 +2,11 @@
 // What an installation is: its chip family and working mode, read from
 // "installation.txt" in the program folder ("family=AVR" or "family=PIC",
 // "mode=Normal" or "mode=VESTRA"). AVR and "Normal" when the file or a line
-// is absent.
+// is absent. "compile-wait=N" sets how many seconds a PIC compile may take.
 #include <string>
 
 #include "platform/file_system.h"
+#include "toolchain/pic_tool_chain.h"
 
 namespace quorvel {
 
@@ -14,6 +15,7 @@ inline constexpr const char* kInstallationFileName = "installation.txt";
 struct Installation {
     std::string ChipFamily = "AT";      // "AT" or "PI"
     std::string WorkingMode = "Normal"; // "Normal" or "VESTRA"
+    int CompileWaitSeconds = kDefaultCompileWaitSeconds;
 };
 
 // Parses the file's text; unknown lines and values are ignored.

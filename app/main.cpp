@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     quorvel::Application app;
     app.Title = "QUORVEL";
     app.ExeName = quorvel::Utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
-    for (int i = 1; i < argc; ++i)
-        app.Arguments.push_back(quorvel::Utf8ToCp1252(argv[i]));
+    app.TakeCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 
     quorvel::SteadyClock clock;
     quorvel::LinuxFileSystem files;

@@ -16,6 +16,12 @@ std::string FieldAt(std::string_view line, std::size_t column, std::size_t width
     return std::string(line.substr(at, width));
 }
 
+std::string TypedField(std::string_view line, std::size_t column, std::size_t width) {
+    std::string field = FieldAt(line, column, width == 0 ? std::string_view::npos : width);
+    field.erase(field.find_last_not_of(' ') + 1);
+    return field;
+}
+
 std::optional<char> ColumnChar(std::string_view line, std::size_t column) {
     if (column == 0 || column > line.size()) return std::nullopt;
     return line[column - 1];

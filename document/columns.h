@@ -20,6 +20,10 @@ void InsertAtColumn(std::string& line, std::size_t column, std::string_view text
 // The width characters from the 1-based column, fewer (or none) where the
 // line ends first.
 std::string FieldAt(std::string_view line, std::size_t column, std::size_t width);
+// What was typed into a field: its characters from the column (up to the end
+// of the line when width is 0) without the blanks that pad it on the right.
+// Inserted again at the same column, it rebuilds the line as it was.
+std::string TypedField(std::string_view line, std::size_t column, std::size_t width);
 
 // The character at the 1-based column, or nothing past the end.
 std::optional<char> ColumnChar(std::string_view line, std::size_t column);

@@ -14,6 +14,17 @@ std::string FileReadFailedText(Language language, const std::string& path,
     }
 }
 
+std::string ForeignFileNameReason(Language language) {
+    switch (language) {
+    case Language::English:
+        return "its name holds characters outside the Windows-1252 set";
+    case Language::Spanish:
+        return "su nombre contiene caracteres fuera del juego Windows-1252";
+    default:
+        return "son nom contient des caract\xe8res hors du jeu Windows-1252";
+    }
+}
+
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& reason) {
     switch (language) {

@@ -26,6 +26,8 @@ bool SaveTextFile(const TextFileAccess& access, const std::string& path, const L
 // The message of a failed read or write.
 std::string FileReadFailedText(Language language, const std::string& path,
                                const std::string& reason);
+// The reason given for a file whose name is not Windows-1252 text.
+std::string ForeignFileNameReason(Language language);
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& reason);
 

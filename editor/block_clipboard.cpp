@@ -101,6 +101,29 @@ std::string RenumberedStep(const std::string& step, int number) {
     return text;
 }
 
+bool PasteFits(const CellPage& destination, const PasteSource& source, int col, int row) {
+    const CellBlock& b = source.Block;
+    for (int c = col; c <= col + b.Right - b.Left; ++c)
+        for (int r = row; r <= row + b.Bottom - b.Top; ++r) {
+            if (!destination.Contains(c, r)) return false;
+            if (destination.Grafcet) continue;
+            std::string text = source.Page.Cell(source.Snapshot, c - col + b.Left, r - row + b.Top);
+            if (IsLoopTest(text) && !Fits(destination, c, r, kLoopPair)) return false;
+            if (IsForStart(text) && !Fits(destination, c, r, kForGroup)) return false;
+        }
+    return true;
+}
+
+int StepsRenumbered(const CellPage& destination, const PasteSource& source) {
+    if (!destination.Grafcet || source.FromCut) return 0;
+    int steps = 0;
+    const CellBlock& b = source.Block;
+    for (int c = b.Left; c <= b.Right; ++c)
+        for (int r = b.Top; r <= b.Bottom; ++r)
+            if (MatchesPrefix(source.Page.Cell(source.Snapshot, c, r), "Etape")) ++steps;
+    return steps;
+}
+
 int PasteBlock(LineBuffer& document, const CellPage& destination, const PasteSource& source,
                int col, int row, int nextStepNumber) {
     const CellBlock& b = source.Block;

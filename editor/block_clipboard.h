@@ -45,6 +45,12 @@ struct PasteSource {
     bool FromCut = false; // steps keep their numbers; otherwise renumbered
 };
 
+// Whether the block, with the loop junctions and For groups it carries,
+// lies inside the destination page when its top-left cell is (col, row).
+bool PasteFits(const CellPage& destination, const PasteSource& source, int col, int row);
+// The Grafcet steps a paste renumbers (none after a cut).
+int StepsRenumbered(const CellPage& destination, const PasteSource& source);
+
 // Pastes the block of the snapshot with its top-left cell at (col, row) of
 // the destination page. Returns the next step number after the steps that
 // were renumbered.

@@ -27,6 +27,18 @@ std::string StepAboveLimitText(Language language) {
     }
 }
 
+std::string BlockPastPageEdgeText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "The block cannot be placed here: part of it would fall off the page";
+    case Language::Spanish:
+        return "No se puede colocar el bloque aqu\xed: una parte saldr\xed"
+               "a de la p\xe1gina";
+    default:
+        return "Impossible de placer le bloc ici : une partie sortirait de la page";
+    }
+}
+
 std::string ForValueTooLongText(Language language) {
     switch (language) {
     case Language::English:

@@ -11,6 +11,8 @@ namespace quorvel {
 std::string ConditionTooLongText(Language language);
 // A step or step timer above the last step the debug link can show.
 std::string StepAboveLimitText(Language language);
+// A block dropped or pasted where part of it would fall off the page.
+std::string BlockPastPageEdgeText(Language language);
 // A For-loop value or variable longer than the 9 characters of its field.
 std::string ForValueTooLongText(Language language);
 // A step cell whose number field is not a number; the field is named.

@@ -186,18 +186,19 @@ std::string ProcedureText(const std::string& call) {
 
 std::string TextSymbolText(const std::array<std::string, 6>& l) {
     std::string cell = BuildCell(kTextMarker, 132,
-                                 {{20, l[0], 20},
-                                  {40, l[1], 20},
-                                  {60, l[2], 20},
-                                  {80, l[3], 20},
-                                  {100, l[4], 20},
+                                 {{20, l[0], 0},
+                                  {40, l[1], 0},
+                                  {60, l[2], 0},
+                                  {80, l[3], 0},
+                                  {100, l[4], 0},
                                   {120, l[5], 0}});
     if (cell.find_first_not_of(' ', 19) == std::string::npos) return {};
     return cell;
 }
 
 std::array<std::string, 4> ActionSlots(std::string_view cell) {
-    return {FieldAt(cell, 30, 9), FieldAt(cell, 40, 9), FieldAt(cell, 50, 9), FieldAt(cell, 60, 9)};
+    return {TypedField(cell, 30, 10), TypedField(cell, 40, 10), TypedField(cell, 50, 10),
+            TypedField(cell, 60, 0)};
 }
 
 std::array<std::string, 4> CalculationStatements(std::string_view cell) {
@@ -212,14 +213,14 @@ std::array<std::string, 4> CalculationStatements(std::string_view cell) {
 std::array<std::string, 6> TextSymbolLines(std::string_view cell) {
     std::array<std::string, 6> lines;
     for (std::size_t k = 0; k < lines.size(); ++k)
-        lines[k] = FieldAt(cell, 20 * (k + 1), 15);
+        lines[k] = TypedField(cell, 20 * (k + 1), k + 1 < lines.size() ? 20 : 0);
     return lines;
 }
 
 ProcedureCall ReadProcedureCall(std::string_view cell) {
     ProcedureCall call;
     if (FieldAt(cell, 20, 5) != "delay") {
-        call.Name = FieldAt(cell, 20, 40);
+        call.Name = TypedField(cell, 20, 0);
         return call;
     }
     call.Delay = true;
@@ -233,7 +234,7 @@ ProcedureCall ReadProcedureCall(std::string_view cell) {
 
 ForValues ReadForValues(std::string_view record) {
     return {ParseDecimal(WithoutBlanks(FieldAt(record, 10, 10))),
-            ParseDecimal(WithoutBlanks(FieldAt(record, 20, 10))), FieldAt(record, 30, 9)};
+            ParseDecimal(WithoutBlanks(FieldAt(record, 20, 10))), TypedField(record, 30, 9)};
 }
 
 } // namespace quorvel

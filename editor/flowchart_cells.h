@@ -99,12 +99,15 @@ void WriteForGroup(FlowPage& page, int c, int r, const std::string& record);
 std::string ActionText(const std::array<std::string, 4>& actions);
 std::string CalculationText(const std::array<std::string, 4>& statements);
 std::string ProcedureText(const std::string& call);
-// The text symbol of six lines, or the empty text when they hold nothing
-// but blanks.
+// The text symbol of six lines, each inserted whole (the dialog sets no
+// limit, and nothing typed is dropped), or the empty text when they hold
+// nothing but blanks.
 std::string TextSymbolText(const std::array<std::string, 6>& lines);
 
 // ---- reading them back into the dialogs ----
-// The 9 first characters of each 10-character action slot.
+// Fields come back as they were typed (without the blanks that pad them), so
+// that a dialog confirmed unchanged rewrites the cell as it was.
+// The four action slots.
 std::array<std::string, 4> ActionSlots(std::string_view cell);
 // Each statement without its blanks; empty when its slot starts blank.
 std::array<std::string, 4> CalculationStatements(std::string_view cell);

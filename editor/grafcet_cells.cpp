@@ -78,11 +78,12 @@ std::optional<int> StepNumberForEdit(std::string_view cell) {
 }
 
 std::array<std::string, 4> StepActionsForEdit(std::string_view cell) {
-    return {FieldAt(cell, 30, 6), FieldAt(cell, 40, 6), FieldAt(cell, 50, 6), FieldAt(cell, 60, 6)};
+    return {TypedField(cell, 30, kActionWidth), TypedField(cell, 40, kActionWidth),
+            TypedField(cell, 50, kActionWidth), TypedField(cell, 60, kActionWidth)};
 }
 
 std::string StepProcedureForEdit(std::string_view cell) {
-    return FieldAt(cell, 70, 15);
+    return TypedField(cell, 70, 0);
 }
 
 bool NamesNoAction(std::string_view action) {
@@ -136,7 +137,8 @@ void EraseGrafcetCell(LineBuffer& document, int c, int r) {
     if (!InGrafcetPage(c, r)) return;
     SetCell(document, c, r, {});
     for (int k = 1; k <= 4; ++k)
-        if (GrafcetCellText(document, c + k, r) == kGrafcetActionMarker) SetCell(document, c + k, r, {});
+        if (GrafcetCellText(document, c + k, r) == kGrafcetActionMarker)
+            SetCell(document, c + k, r, {});
 }
 
 } // namespace quorvel

@@ -72,8 +72,9 @@ bool EditsStepOfKind(std::string_view cell, bool initial);
 // The number of a step cell as the editor reads it (3 characters at column
 // 20, up to the first blank); nothing when that is not a number.
 std::optional<int> StepNumberForEdit(std::string_view cell);
-// What the action dialog is loaded with when a step is edited: the 6
-// characters of each action slot, and the 15 of the procedure.
+// What the action dialog is loaded with when a step is edited: each whole
+// action slot and the procedure, without the blanks that pad them, so that
+// confirming the dialog unchanged rewrites the cell as it was.
 std::array<std::string, 4> StepActionsForEdit(std::string_view cell);
 std::string StepProcedureForEdit(std::string_view cell);
 

@@ -1,6 +1,9 @@
 #include "platform/application.h"
 
+#include <algorithm>
+
 #include "platform/form.h"
+#include "platform/text_codec.h"
 
 namespace quorvel {
 
@@ -8,6 +11,21 @@ void Application::Terminate() {
     if (terminated_) return;
     terminated_ = true;
     if (OnTerminate) OnTerminate();
+}
+
+bool Application::ArgumentIsForeign(std::size_t index) const {
+    return std::find(ForeignArguments.begin(), ForeignArguments.end(), index) !=
+           ForeignArguments.end();
+}
+
+void Application::TakeCommandLine(const std::vector<std::string>& utf8Arguments) {
+    Arguments.clear();
+    ForeignArguments.clear();
+    for (const std::string& argument : utf8Arguments) {
+        std::optional<std::string> exact = Utf8ToCp1252Exact(argument);
+        if (!exact) ForeignArguments.push_back(Arguments.size());
+        Arguments.push_back(exact ? *exact : Utf8ToCp1252(argument));
+    }
 }
 
 Form* Application::FindForm(const std::string& name) const {

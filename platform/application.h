@@ -14,6 +14,12 @@ class Application {
     std::string Title;
     std::string ExeName;                // full path of the program file
     std::vector<std::string> Arguments; // command line after the program name
+    // The arguments (by index) whose text has no exact Windows-1252 form; their
+    // place in Arguments holds the nearest text, which names no such file.
+    std::vector<std::size_t> ForeignArguments;
+    bool ArgumentIsForeign(std::size_t index) const;
+    // Takes the command line as the system gives it (UTF-8) into Arguments.
+    void TakeCommandLine(const std::vector<std::string>& utf8Arguments);
 
     // Asks the application to end once the current command has returned to
     // the event loop.

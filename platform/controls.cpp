@@ -214,6 +214,7 @@ bool FileDialog::Execute() {
     request.Title = Title;
     request.Filter = Filter;
     request.FileName = FileName;
+    request.InitialFolder = InitialDir;
     request.ChangeCurrentFolder = !NoChangeDir;
     auto choice = Owner()->services().dialogs.FileDialog(request);
     if (!choice) return false;

@@ -308,6 +308,7 @@ class FileDialog : public Control {
     bool HideReadOnly = false;
     bool EnableSizing = false;
     bool NoChangeDir = false;
+    std::string InitialDir; // where the dialog opens when FileName names no folder
     // Shows the dialog; true with FileName set to the choice.
     bool Execute();
 };

@@ -14,7 +14,8 @@ struct FileDialogRequest {
     std::string Title;
     // "Description|pattern|Description|pattern", as the dialogs' filters are written.
     std::string Filter;
-    std::string FileName; // proposed name, shown in the dialog
+    std::string FileName;      // proposed name, shown in the dialog
+    std::string InitialFolder; // where it opens when FileName names no folder
     bool ChangeCurrentFolder = true;
 };
 

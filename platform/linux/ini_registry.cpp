@@ -103,7 +103,13 @@ bool IniRegistry::WriteString(RegistryRoot root, const std::string& key, const s
     Load();
     std::string section = SectionName(root, key);
     if (!createKey && sections_.count(section) == 0) return false;
-    sections_[section][name.empty() ? "@" : name] = value;
+    Section& values = sections_[section];
+    const std::string valueName = name.empty() ? "@" : name;
+    // A value that is already stored leaves the file alone: the main timer
+    // writes the same value five times a second.
+    auto stored = values.find(valueName);
+    if (stored != values.end() && stored->second == value) return true;
+    values[valueName] = value;
     return Save();
 }
 

@@ -1,10 +1,14 @@
 #include "platform/linux/linux_file_system.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include "platform/text_codec.h"
 
@@ -29,6 +33,57 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// The file a path finally names: a symbolic link is followed (a relative
+// target from the link's folder) until a name that is no link, so that a
+// save replaces the linked file and the link stays. Nothing for a loop of
+// links.
+std::optional<std::string> FinalTarget(std::string path) {
+    for (int hops = 0; hops <= 40; ++hops) {
+        char target[PATH_MAX];
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0) return path;
+        std::string next(target, static_cast<std::size_t>(n));
+        if (next.front() != '/') {
+            std::size_t slash = path.rfind('/');
+            next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+        }
+        path = std::move(next);
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryLetters = 6; // the XXXXXX of mkstemp
+
+// Temporary files of earlier saves of this file that never reached their
+// rename (the program was killed in between) are removed.
+void RemoveLeftoverTemporaries(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) +
+                         std::string(kTemporarySuffix);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) continue;
+        std::string_view letters = name.substr(prefix.size());
+        bool made = true;
+        for (char c : letters)
+            made = made &&
+                   ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+        if (made) leftovers.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : leftovers) {
+        std::string leftover = (slash == std::string::npos ? std::string() : folder) + name;
+        struct stat st {};
+        if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(leftover.c_str());
+    }
 }
 
 } // namespace
@@ -62,9 +117,15 @@ std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::st
     return bytes;
 }
 
-bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes,
-                           std::string& error) {
-    std::string temp = nativePath + ".tmpXXXXXX";
+bool WriteNativeFileAtomic(const std::string& path, std::string_view bytes, std::string& error) {
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target) {
+        error = std::strerror(ELOOP);
+        return false;
+    }
+    const std::string& nativePath = *target;
+    RemoveLeftoverTemporaries(nativePath);
+    std::string temp = nativePath + std::string(kTemporarySuffix) + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = Reason();

@@ -14,7 +14,9 @@ class LinuxFileSystem : public FileSystem {
 };
 
 // The same atomic write for native (UTF-8) paths, shared with the other
-// Linux services that keep files of their own.
+// Linux services that keep files of their own. Through a symbolic link the
+// linked file is replaced and the link stays; temporary files that an
+// earlier, killed save of the same file left behind are removed.
 bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes,
                            std::string& error);
 std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::string& error);

@@ -93,6 +93,10 @@ ProcessId LinuxShell::StartProcess(const std::string& program,
     const std::string native = Cp1252ToUtf8(program);
     const std::string folder = Cp1252ToUtf8(workingFolder);
     const std::string named = "\"" + program + "\": ";
+    if (native.empty()) {
+        error = named + "no program is named";
+        return 0;
+    }
     struct stat st {};
     if (native.find('/') != std::string::npos && ::stat(native.c_str(), &st) != 0) {
         error = named + std::strerror(errno);

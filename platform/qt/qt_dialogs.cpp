@@ -64,6 +64,8 @@ MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& capt
 std::optional<std::string> QtDialogs::FileDialog(const FileDialogRequest& request) {
     QString filter = QString::fromStdString(Cp1252ToUtf8(QtNameFilter(request.Filter)));
     QString proposed = ToQt(request.FileName);
+    if (!request.InitialFolder.empty() && !proposed.contains('/'))
+        proposed = QDir(ToQt(request.InitialFolder)).filePath(proposed);
     QString title = ToQt(request.Title);
     QString path =
         request.Save

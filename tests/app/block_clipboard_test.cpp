@@ -80,7 +80,7 @@ TEST_F(BlockClipboardAppTest, MovingAGrafcetBlockKeepsItsStepNumbersAndCanBeUndo
     EXPECT_EQ(Grafcet(2, 1), "");
     EXPECT_TRUE(form->CodeText.Get(0).empty());
     EXPECT_TRUE(form->Coller1.Enabled && form->Coller2.Enabled);
-    EXPECT_EQ(form->ModifiedFlag, 0);
+    EXPECT_EQ(form->ModifiedFlag, 1);
     Hover(6, 10);
     form->Coller2.UserClick();
     EXPECT_EQ(StepNumberShown(Grafcet(6, 10)), "4 ");

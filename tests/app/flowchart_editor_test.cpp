@@ -194,7 +194,7 @@ TEST_F(FlowchartEditorTest, ForGroupsArePlacedEditedAndErasedWhole) {
             auto& dialog = static_cast<TForm19&>(d);
             EXPECT_EQ(dialog.SpinEdit1.Value, 1);
             EXPECT_EQ(dialog.SpinEdit2.Value, 10);
-            EXPECT_EQ(dialog.ComboBox1.Text, "i        ");
+            EXPECT_EQ(dialog.ComboBox1.Text, "i"); // without the blanks of its slot
         },
         2);
     Click(form->SpeedButton36, 3, 36);
@@ -251,11 +251,11 @@ TEST_F(FlowchartEditorTest, ElementDialogsArePresetFromTheCell) {
         // Reloading the lists before the dialog leaves the page drawn.
         EXPECT_EQ(form->Image22.Canvas.Pixel(1, 1), kPageColour);
         auto& a = static_cast<TForm3&>(d);
-        EXPECT_EQ(a.ComboBox1.Text, "LED_ROUGE");
+        EXPECT_EQ(a.ComboBox1.Text, "LED_ROUGE1"); // the whole slot
         a.ComboBox2.SetText("BUZ");
     });
     Click(form->SpeedButton17, 1, 1);
-    EXPECT_EQ(FieldAt(Cell(1, 1), 30, 20), "LED_ROUGE BUZ       ");
+    EXPECT_EQ(FieldAt(Cell(1, 1), 30, 20), "LED_ROUGE1BUZ       ");
 
     std::string calc = PaddedTo("Calcul_orga", 129);
     InsertAtColumn(calc, 30, "a = a + 1 ;");
@@ -389,7 +389,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         t.BitBtn1.UserClick();
     });
     Click(form->SpeedButton16, 1, 1);
-    EXPECT_EQ(Cell(1, 1), IfText("INFR3=1", "(INFR3==1)"));
+    EXPECT_EQ(Cell(1, 1),
+              "If_orga" + Blanks(12) + "INFR3=1" + Blanks(73) + "(INFR3==1)" + Blanks(25));
     // The test cell hands its sensor to the next showing.
     Answer("TForm27", [](Form& d) {
         auto& t = static_cast<TForm27&>(d);
@@ -399,7 +400,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
     });
     f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton16, 1, 1);
-    EXPECT_EQ(Cell(1, 1), IfText("INFR3=0", "(INFR3==0)"));
+    EXPECT_EQ(Cell(1, 1),
+              "If_orga" + Blanks(12) + "INFR3=0" + Blanks(73) + "(INFR3==0)" + Blanks(25));
     Answer("TForm27", [](Form& d) {
         auto& t = static_cast<TForm27&>(d);
         t.RadioButton5.UserClick();
@@ -407,7 +409,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
     });
     Click(form->SpeedButton22, 4, 4);
     EXPECT_EQ(Cell(4, 4), "While0");
-    EXPECT_EQ(Cell(4, 5), LoopTestText("INFR3=1", "(INFR3==1)"));
+    EXPECT_EQ(Cell(4, 5),
+              "While" + Blanks(14) + "INFR3=1" + Blanks(73) + "(INFR3==1)" + Blanks(26));
 
     Answer("TForm28", [](Form& d) {
         auto& m = static_cast<TForm28&>(d);
@@ -417,7 +420,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         m.BitBtn1.UserClick();
     });
     Click(form->SpeedButton17, 2, 2);
-    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    EXPECT_EQ(Cell(2, 2), "Action_orga" + Blanks(18) + "MOTE51=0" + Blanks(2) + "MOTE52=0" +
+                              Blanks(2) + "MOTE61=1" + Blanks(2) + "MOTE62=0" + Blanks(51));
     Answer(
         "TForm28",
         [](Form& d) {
@@ -428,7 +432,8 @@ TEST_F(FlowchartEditorTest, TheRobotBoardDialogsAnswerForTestsAndActions) {
         2);
     f->fake.dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton17, 2, 2);
-    EXPECT_EQ(Cell(2, 2), ActionText({"MOTE51=0", "MOTE52=0", "MOTE61=1", "MOTE62=0"}));
+    EXPECT_EQ(Cell(2, 2), "Action_orga" + Blanks(18) + "MOTE51=0" + Blanks(2) + "MOTE52=0" +
+                              Blanks(2) + "MOTE61=1" + Blanks(2) + "MOTE62=0" + Blanks(51));
     EXPECT_EQ(form->UndoCounter, 5);
     Answer("TForm13", [](Form& d) {
         auto& p = static_cast<TForm13&>(d);

@@ -163,10 +163,11 @@ TEST_F(GrafcetEditorTest, EditingAStepLoadsItsValuesAndKeepsItsNumber) {
     form->RedrawPage();
     fake->host.AnswerModal("TForm3", [](Form& dialog) {
         auto& d = static_cast<TForm3&>(dialog);
-        EXPECT_EQ(d.ComboBox1.Text, "LED   ");
+        // What was typed, without the blanks of the slots.
+        EXPECT_EQ(d.ComboBox1.Text, "LED");
         EXPECT_EQ(d.ComboBox2.Text, "MOTEUR");
-        EXPECT_EQ(d.ComboBox3.Text, "      ");
-        EXPECT_EQ(d.Edit1.Text, PaddedTo("PROC", 15));
+        EXPECT_EQ(d.ComboBox3.Text, "");
+        EXPECT_EQ(d.Edit1.Text, "PROC");
         EXPECT_EQ(d.ComboBox1.Items().front(), "LED"); // the lists were rebuilt
         d.ComboBox2.SetText("");
         return 1;
@@ -265,7 +266,7 @@ TEST_F(GrafcetEditorTest, TransitionsAreBuiltInTheConditionEditorWhichStartsEmpt
     });
     fake->dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton3, 0, 1);
-    EXPECT_EQ(Cell(0, 1), TransitionCellText("FC", "(((FC)))"));
+    EXPECT_EQ(Cell(0, 1), "Transition*" + Blanks(8) + "FC" + Blanks(78) + "(((FC)))" + Blanks(36));
 }
 
 TEST_F(GrafcetEditorTest, AJumpNamesTheChosenStep) {
@@ -277,7 +278,7 @@ TEST_F(GrafcetEditorTest, AJumpNamesTheChosenStep) {
         return 1;
     });
     Click(form->SpeedButton7, 0, 6);
-    EXPECT_EQ(Cell(0, 6), JumpCellText("X4 "));
+    EXPECT_EQ(Cell(0, 6), "Saut*" + Blanks(14) + "X4 " + Blanks(17));
 }
 
 TEST_F(GrafcetEditorTest, TheEraserEmptiesAStepWithItsActionMarkers) {
@@ -354,7 +355,8 @@ TEST_F(GrafcetEditorVestraTest, StepsAndTransitionsGoThroughTheRobotBoardDialogs
         return 0;
     });
     Click(form->SpeedButton3, 1, 1);
-    EXPECT_EQ(Cell(1, 1), TransitionCellText("(_INFR3)", "(_INFR3)"));
+    EXPECT_EQ(Cell(1, 1),
+              "Transition*" + Blanks(8) + "(_INFR3)" + Blanks(72) + "(_INFR3)" + Blanks(42));
     EXPECT_EQ(w->Form4.Label1.Caption, "");
 
     // Editing again preselects what the cells hold; Cancel keeps them.
@@ -365,7 +367,8 @@ TEST_F(GrafcetEditorVestraTest, StepsAndTransitionsGoThroughTheRobotBoardDialogs
     fake->dialogs.Answers.push_back(MsgAnswer::Ok);
     Click(form->SpeedButton3, 1, 1);
     EXPECT_EQ(w->Form4.Label1.Caption, "_INFR3)");
-    EXPECT_EQ(Cell(1, 1), TransitionCellText("(_INFR3)", "(_INFR3)"));
+    EXPECT_EQ(Cell(1, 1),
+              "Transition*" + Blanks(8) + "(_INFR3)" + Blanks(72) + "(_INFR3)" + Blanks(42));
     fake->host.AnswerModal("TForm28", [](Form& dialog) {
         auto& d = static_cast<TForm28&>(dialog);
         EXPECT_TRUE(d.RadioButton2.Checked() && d.RadioButton11.Checked() &&

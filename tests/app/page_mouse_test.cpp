@@ -194,17 +194,19 @@ TEST_F(PageMouseTest, FlowchartSymbolsShowWhatTheyHoldAsHints) {
     EXPECT_FALSE(page.ShowHint);
 }
 
-TEST_F(PageMouseTest, AFlowchartDragUpOrLeftStillOffersTheBlockCommandsAndScrolls) {
+// Without a band the block commands would act on cells nobody selected.
+TEST_F(PageMouseTest, AFlowchartDragUpOrLeftScrollsButOffersNoBlockCommands) {
     Open("O ATmega8535");
     ASSERT_EQ(form->ProjectKind, 2);
     Image& page = form->Image22;
     form->ScrollBox2.ScrollY = 50;
     page.UserPress(MouseButton::Left, 5 * W, 5 * H);
     page.UserMove(3 * W, 120);
-    EXPECT_TRUE(BlockCommandsEnabled());
+    EXPECT_FALSE(BlockCommandsEnabled());
     EXPECT_EQ(form->SelectionEndCol, 0);
     EXPECT_EQ(form->ScrollBox2.ScrollY, 40);
     page.UserMove(6 * W, 6 * H);
+    EXPECT_TRUE(BlockCommandsEnabled());
     EXPECT_EQ(form->SelectionEndCol, 6);
     EXPECT_EQ(form->SelectionEndRow, 6);
     page.UserRelease(MouseButton::Left, 6 * W, 6 * H);

@@ -54,16 +54,37 @@ TEST_F(ProjectFilesTest, SavedNewDocumentIs9601CrLfLines) {
     EXPECT_NE(f.File("/q/Fichier.txt").find("/w/plan.gro"), std::string::npos);
 }
 
-TEST_F(ProjectFilesTest, OpenedFileIsWrittenBackByteIdentical) {
-    std::string original = "G ATmega8535\r\nrow\r\n\r\n\xe9t\xe9\r\n";
+TEST_F(ProjectFilesTest, OpenedFileIsWrittenBackWithItsLinesAsTheyWere) {
+    LineBuffer full;
+    ResetProjectDocument(full);
+    full.Set(0, "G ATmega8535");
+    full.Set(1, "row");
+    full.Set(3, "\xe9t\xe9");
+    full.Set(9600, "last");
+    const std::string original = full.ToText();
+    f.fake.files.Files["/w/a.gro"] = original;
+    ChooseFile("/w/a.gro");
+    form->Ouvrir1Click();
+    form->Enregistrer1Click();
+    EXPECT_EQ(f.File("/w/a.gro"), original);
+    form->Enregistrer1Click();
+    EXPECT_EQ(f.File("/w/a.gro"), original);
+}
+
+// A short file keeps every line it has, in any line ending, and gets the
+// missing ones empty, so that what is put past its end is saved too.
+TEST_F(ProjectFilesTest, AShortFileIsCompletedToTheWholeDocument) {
     f.fake.files.Files["/w/a.gro"] = "G ATmega8535\nrow\r\n\r\xe9t\xe9";
     ChooseFile("/w/a.gro");
     form->Ouvrir1Click();
-    EXPECT_EQ(form->ProjectDocument.Count(), 4u);
+    ASSERT_EQ(form->ProjectDocument.Count(), 9601u);
+    form->ProjectDocument.Set(1500, "routine");
     form->Enregistrer1Click();
-    EXPECT_EQ(f.File("/w/a.gro"), original);
-    form->Enregistrer1Click();
-    EXPECT_EQ(f.File("/w/a.gro"), original);
+    LineBuffer saved;
+    saved.LoadFromText(f.File("/w/a.gro"));
+    ASSERT_EQ(saved.Count(), 9601u);
+    EXPECT_EQ(f.File("/w/a.gro").substr(0, 26), "G ATmega8535\r\nrow\r\n\r\n\xe9t\xe9\r\n");
+    EXPECT_EQ(saved.Get(1500), "routine");
 }
 
 TEST_F(ProjectFilesTest, CancelledSaveAsKeepsTheProjectModified) {

@@ -112,7 +112,7 @@ TEST_F(PropertiesTest, ALoopTestIsRewrittenInPlaceUnderItsJunction) {
     });
     Properties(4, 2);
     EXPECT_EQ(Cell(4, 1), "While0");
-    EXPECT_EQ(Cell(4, 2), LoopTestText("B", "((B))"));
+    EXPECT_EQ(Cell(4, 2), "While" + Blanks(14) + "B" + Blanks(79) + "((B))" + Blanks(20));
     EXPECT_EQ(Cell(4, 3), "");
 }
 

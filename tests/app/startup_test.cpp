@@ -131,6 +131,26 @@ TEST(Startup, ACommandLinePathWithoutAFileOpensNothingAndSaysNothing) {
     EXPECT_TRUE(f.fake.dialogs.Messages.empty());
 }
 
+// The name cannot be held as Windows-1252 text, so the file cannot be
+// opened under it: the user is told which file it was.
+TEST(Startup, ACommandLineNameThatIsNotWindows1252IsReported) {
+    AppFixture f;
+    f.fake.app.TakeCommandLine({"/w/\xe6\x97\xa5\xe6\x9c\xac.gro"}); // two CJK letters
+    ASSERT_TRUE(f.fake.app.ArgumentIsForeign(0));
+    f.PutProject(f.fake.app.Argument(0), "G ATmega8535"); // its nearest name opens nothing
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.ProjectKind, 0);
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(f.fake.dialogs.Messages[0].Text,
+              "Impossible de lire le fichier \"/w/??.gro\" : son nom contient des caract\xe8res "
+              "hors du jeu Windows-1252");
+
+    AppFixture plain;
+    plain.fake.app.TakeCommandLine({"/w/\xc3\xa9t\xc3\xa9.gro"}); // UTF-8 of "été"
+    EXPECT_EQ(plain.fake.app.Argument(0), "/w/\xe9t\xe9.gro");
+    EXPECT_FALSE(plain.fake.app.ArgumentIsForeign(0));
+}
+
 struct GeometryCase {
     int width;
     int grafcet, flowWidth, flowHeight;

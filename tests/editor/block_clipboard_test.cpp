@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/columns.h"
 #include "document/project_document.h"
 #include "editor/cell_texts.h"
 
@@ -146,7 +147,9 @@ TEST_F(BlockClipboardTest, CopiedStepsAreRenumberedColumnByColumnAndCutStepsKeep
     LineBuffer snapshot = doc;
     int next = PasteBlock(doc, kGrafcet, {snapshot, kGrafcet, {0, 0, 1, 2}, false}, 10, 5, 13);
     EXPECT_EQ(next, 16);
-    EXPECT_EQ(At(kGrafcet, 10, 5), RenumberedStep(Step("4", "LED"), 13));
+    // The first 19 characters, the new number and 14 blanks, then what
+    // stood from column 30 inserted at column 30.
+    EXPECT_EQ(At(kGrafcet, 10, 5), "Etape" + Blanks(14) + "13" + Blanks(8) + "LED" + Blanks(6));
     EXPECT_EQ(StepNumberShown(At(kGrafcet, 10, 5)), "13");
     EXPECT_EQ(StepActionShown(At(kGrafcet, 10, 7), 1), "MOTEUR");
     EXPECT_EQ(StepNumberShown(At(kGrafcet, 10, 7)), "14");
@@ -161,6 +164,37 @@ TEST_F(BlockClipboardTest, CopiedStepsAreRenumberedColumnByColumnAndCutStepsKeep
     PasteBlock(doc, kGrafcet, {snapshot, kGrafcet, {0, 0, 1, 2}, false}, 19, 39, 16);
     EXPECT_EQ(StepNumberShown(At(kGrafcet, 19, 39)), "16");
     EXPECT_EQ(doc.Get(GrafcetCellLine(19, 39) + 1), before.Get(GrafcetCellLine(19, 39) + 1));
+}
+
+TEST_F(BlockClipboardTest, APasteFitsOnlyWhenTheBlockAndTheGroupsItCarriesStayOnThePage) {
+    PutForGroup(kMain, 2, 2); // For4 and For5 one column right
+    Put(kMain, 6, 4, "While0");
+    Put(kMain, 6, 5, "While           x"); // its junction one row up
+    Put(kGrafcet, 0, 0, "Etape*             1");
+    Put(kGrafcet, 0, 1, "Etape initiale*    2");
+    Put(kGrafcet, 1, 0, "Transition*");
+    LineBuffer snapshot = doc;
+    struct Case {
+        CellPage page;
+        CellBlock block;
+        int col, row;
+        bool fits;
+    } cases[] = {
+        {kGrafcet, {0, 0, 1, 1}, 18, 38, true}, // into the last corner
+        {kGrafcet, {0, 0, 1, 1}, 19, 38, false},
+        {kGrafcet, {0, 0, 1, 1}, 18, 39, false},
+        {kMain, {2, 2, 2, 2}, 18, 36, true},  // For1 alone: its group fits
+        {kMain, {2, 2, 2, 2}, 19, 10, false}, // its For4 would be column 20
+        {kMain, {2, 2, 2, 2}, 5, 37, false},  // its For5 would be row 40
+        {kMain, {6, 5, 6, 5}, 0, 1, true},
+        {kMain, {6, 5, 6, 5}, 0, 0, false},  // its junction would be row -1
+        {kMain, {3, 4, 3, 5}, 19, 38, true}, // For4 and For5 alone stay behind
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(PasteFits(k.page, {snapshot, k.page, k.block, false}, k.col, k.row), k.fits)
+            << k.block.Left << "," << k.block.Top << " at " << k.col << "," << k.row;
+    EXPECT_EQ(StepsRenumbered(kGrafcet, {snapshot, kGrafcet, {0, 0, 1, 1}, false}), 2);
+    EXPECT_EQ(StepsRenumbered(kGrafcet, {snapshot, kGrafcet, {0, 0, 1, 1}, true}), 0);
 }
 
 TEST(RenumberedStepTest, KeepsTheMarkerAndTheActionsAtTheirColumns) {

@@ -30,22 +30,57 @@ TEST_F(FlowchartCellsTest, APositionOutsideThePageReadsEmptyAndIsNeverWritten) {
     EXPECT_EQ(doc.Get(850 + 800 * 4), "");
 }
 
-TEST_F(FlowchartCellsTest, CellTextsKeepEveryFieldAtItsColumn) {
-    std::string ifText = IfText("A.B", "((A&&B))");
-    EXPECT_EQ(ifText.size(), 117u + 3 + 8);
-    EXPECT_EQ(ifText.substr(0, 7), "If_orga");
-    EXPECT_EQ(FieldAt(ifText, 20, 3), "A.B");
-    EXPECT_EQ(FieldAt(ifText, 100, 8), "((A&&B))");
-    EXPECT_EQ(LoopTestText("X", "x").substr(0, 6), "While ");
+// Whole cell texts as they stand in the document: the marker padded with
+// blanks to its template length, each value inserted at its column.
+TEST_F(FlowchartCellsTest, WholeCellTexts) {
+    struct Case {
+        std::string built, expected;
+    } cases[] = {
+        // "If_orga" padded to 117 and "While" to 118: display form at 20, C
+        // form at 100.
+        {IfText("A.B", "((A&&B))"),
+         "If_orga" + Blanks(12) + "A.B" + Blanks(77) + "((A&&B))" + Blanks(21)},
+        {LoopTestText("X", "x"), "While" + Blanks(14) + "X" + Blanks(79) + "x" + Blanks(20)},
+        // "Action_orga" padded to 86, slots at 30, 40, 50, 60; a slot holds
+        // ten characters, more are cut so that the next slot stays in place.
+        {ActionText({"LED", "MOTEUR1234", "", "BUZ"}), "Action_orga" + Blanks(18) + "LED" +
+                                                           Blanks(7) + "MOTEUR1234" + Blanks(10) +
+                                                           "BUZ" + Blanks(40)},
+        {ActionText({"LED", "MOTEUR_TROP_LONG", "", ""}),
+         "Action_orga" + Blanks(18) + "LED" + Blanks(7) + "MOTEUR_TRO" + Blanks(50)},
+        // "Calcul_orga" padded to 129, statements at 30, 60, 90, 120.
+        {CalculationText({"a = b + 1;", "", "c=2;", "d = 3;"}),
+         "Calcul_orga" + Blanks(18) + "a = b + 1;" + Blanks(50) + "c=2;" + Blanks(26) + "d = 3;" +
+             Blanks(24)},
+        // "Sous_prog_orga" and 7 blanks, the call at 20.
+        {ProcedureText("moteur"), "Sous_prog_orga" + Blanks(5) + "moteur" + Blanks(2)},
+        {ProcedureText("delay_ms(250)"),
+         "Sous_prog_orga" + Blanks(5) + "delay_ms(250)" + Blanks(2)},
+        // "Texte" padded to 132, lines at 20, 40, 60, 80, 100, 120.
+        {TextSymbolText({"un", "", "", "", "", "six"}),
+         "Texte" + Blanks(14) + "un" + Blanks(98) + "six" + Blanks(15)},
+        // Each line is inserted whole: a line longer than its slot keeps all
+        // its characters, and the next line goes in at its column.
+        {TextSymbolText({"ABCDEFGHIJKLMNOPQRSTUVWXY", "Z", "", "", "", ""}),
+         "Texte" + Blanks(14) + "ABCDEFGHIJKLMNOPQRST" + "Z" + "UVWXY" + Blanks(113)},
+        {TextSymbolText({"", "  ", "", "", "", ""}), ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.built, k.expected);
+}
 
-    // A slot too long for its column is cut so that the next stays in place.
-    std::string action = ActionText({"LED", "MOTEUR_TROP_LONG", "", "BUZ"});
-    EXPECT_EQ(ActionSlots(action),
-              (std::array<std::string, 4>{"LED      ", "MOTEUR_TR", "         ", "BUZ      "}));
-    std::string calc = CalculationText({"a = b + 1;", "", "c=2;", "d = 3;"});
-    EXPECT_EQ(CalculationStatements(calc),
+// Reading a symbol back gives what was typed, so that a dialog confirmed
+// unchanged writes the cell back byte for byte.
+TEST_F(FlowchartCellsTest, SymbolsReloadWhatWasTyped) {
+    const std::array<std::string, 4> actions = {"LED", "MOTEUR1234", "", "BUZ"};
+    EXPECT_EQ(ActionSlots(ActionText(actions)), actions);
+    const std::array<std::string, 6> lines = {"un", "deux mots", "",
+                                              "",   "",          "sixieme ligne tres longue"};
+    EXPECT_EQ(TextSymbolLines(TextSymbolText(lines)), lines);
+    EXPECT_EQ(TextSymbolText(TextSymbolLines(TextSymbolText(lines))), TextSymbolText(lines));
+    // Blanks inside a statement are dropped when it is shown again.
+    EXPECT_EQ(CalculationStatements(CalculationText({"a = b + 1;", "", "c=2;", "d = 3;"})),
               (std::array<std::string, 4>{"a=b+1;", "", "c=2;", "d=3;"}));
-    EXPECT_EQ(ProcedureText("moteur"), "Sous_prog_orga     moteur  ");
 }
 
 TEST_F(FlowchartCellsTest, ProcedureAndForRecordsAreReadBack) {
@@ -58,7 +93,9 @@ TEST_F(FlowchartCellsTest, ProcedureAndForRecordsAreReadBack) {
         {"delay_ms(250)", true, true, 250, ""},
         {"delay_us(65000)", true, false, 65000, ""},
         {"delay_ms(x)", true, true, std::nullopt, ""},
-        {"avance", false, true, std::nullopt, "avance  "},
+        {"avance", false, true, std::nullopt, "avance"},
+        {"un_nom_de_procedure_de_plus_de_quarante_lettres", false, true, std::nullopt,
+         "un_nom_de_procedure_de_plus_de_quarante_lettres"},
     };
     for (const Case& k : cases) {
         ProcedureCall call = ReadProcedureCall(ProcedureText(k.call));
@@ -68,26 +105,18 @@ TEST_F(FlowchartCellsTest, ProcedureAndForRecordsAreReadBack) {
             EXPECT_EQ(call.Millis, k.millis) << k.call;
         }
         EXPECT_EQ(call.Name, k.name) << k.call;
+        if (!k.delay) {
+            EXPECT_EQ(ProcedureText(call.Name), ProcedureText(k.call));
+        }
     }
-    std::string record = PaddedTo("For3", 73);
-    InsertAtColumn(record, 10, "-5");
-    InsertAtColumn(record, 20, "12");
-    InsertAtColumn(record, 30, "i");
+    // "For3" padded to 73: start at 10, end at 20, variable at 30, sign at 40.
+    const std::string record = "For3" + Blanks(5) + "-5" + Blanks(8) + "12" + Blanks(8) + "i" +
+                               Blanks(9) + "-" + Blanks(39);
     ForValues v = ReadForValues(record);
     EXPECT_EQ(v.Start, -5);
     EXPECT_EQ(v.End, 12);
-    EXPECT_EQ(v.Variable, "i        ");
+    EXPECT_EQ(v.Variable, "i");
     EXPECT_EQ(ReadForValues(PaddedTo("For3", 73)).Start, std::nullopt);
-}
-
-TEST_F(FlowchartCellsTest, TextSymbolOfBlankLinesIsEmpty) {
-    EXPECT_EQ(TextSymbolText({"", "  ", "", "", "", ""}), "");
-    std::string text = TextSymbolText({"un", "", "", "", "", "six"});
-    EXPECT_EQ(TextSymbolLines(text)[0], "un             ");
-    EXPECT_EQ(TextSymbolLines(text)[5], "six            ");
-    // A long line keeps the next line at its column.
-    std::string longer = TextSymbolText({std::string(30, 'x'), "deux", "", "", "", ""});
-    EXPECT_EQ(FieldAt(longer, 40, 4), "deux");
 }
 
 TEST_F(FlowchartCellsTest, GroupMembersAndForPlacement) {

@@ -17,27 +17,51 @@ class GrafcetCellsTest : public ::testing::Test {
     LineBuffer doc;
 };
 
-TEST(GrafcetCellTexts, AStepCarriesItsFieldsAtTheirColumns) {
-    StepValues values{8, {"LED", "", "MOTEUR", ""}, "ALLUME"};
-    std::string step = StepCellText(false, values);
-    EXPECT_EQ(step.substr(0, 22), "Etape*             8  ");
-    EXPECT_EQ(FieldAt(step, 30, 10), "LED       ");
-    EXPECT_EQ(FieldAt(step, 40, 10), Blanks(10));
-    EXPECT_EQ(FieldAt(step, 50, 10), "MOTEUR    ");
-    EXPECT_EQ(FieldAt(step, 70, 15), "ALLUME         ");
-    EXPECT_EQ(StepNumberForEdit(step), 8);
-    EXPECT_EQ(StepActionsForEdit(step),
-              (std::array<std::string, 4>{"LED   ", Blanks(6), "MOTEUR", Blanks(6)}));
-    EXPECT_EQ(StepProcedureForEdit(step), "ALLUME         ");
+// Whole cell texts as they stand in the document: the marker padded with
+// blanks to its template length, each value inserted at its column.
+TEST(GrafcetCellTexts, WholeCellTexts) {
+    struct Case {
+        std::string built, expected;
+    } cases[] = {
+        // "Etape*" padded to 81; 8 at column 20, actions at 30 and 50, the
+        // procedure at 70.
+        {StepCellText(false, {8, {"LED", "", "MOTEUR", ""}, "ALLUME"}),
+         "Etape*" + Blanks(13) + "8" + Blanks(9) + "LED" + Blanks(17) + "MOTEUR" + Blanks(14) +
+             "ALLUME" + Blanks(22)},
+        // "Etape initiale*" padded to 78; four one-letter actions.
+        {StepCellText(true, {12, {"A", "B", "C", "D"}, ""}),
+         "Etape initiale*" + Blanks(4) + "12" + Blanks(8) + "A" + Blanks(9) + "B" + Blanks(9) +
+             "C" + Blanks(9) + "D" + Blanks(24)},
+        // Ten characters fill a slot; a longer action is held to them so
+        // that the next one stays at its column.
+        {StepCellText(false, {1, {"ABCDEFGHIJKL", "X", "", ""}, "P"}),
+         "Etape*" + Blanks(13) + "1" + Blanks(9) + "ABCDEFGHIJ" + "X" + Blanks(29) + "P" +
+             Blanks(24)},
+        // "Transition*" padded to 133; display form at 20, C form at 100.
+        {TransitionCellText("BP.FC", "(((BP)&&(FC)))"),
+         "Transition*" + Blanks(8) + "BP.FC" + Blanks(75) + "(((BP)&&(FC)))" + Blanks(39)},
+        // "Saut*" padded to 36, target at 20.
+        {JumpCellText("X3"), "Saut*" + Blanks(14) + "X3" + Blanks(17)},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.built, k.expected);
+    // Forms past their 60 characters are held to them, so the C form stays
+    // at its column.
+    EXPECT_EQ(TransitionCellText(std::string(90, 'D'), std::string(70, 'C')),
+              "Transition*" + Blanks(8) + std::string(60, 'D') + Blanks(20) + std::string(60, 'C') +
+                  Blanks(94));
+}
 
-    std::string initial = StepCellText(true, {12, {"A", "B", "C", "D"}, ""});
-    EXPECT_EQ(initial.substr(0, 21), "Etape initiale*    12");
-    EXPECT_EQ(FieldAt(initial, 60, 1), "D");
-    // An action longer than its slot would push the next fields; it is cut.
-    std::string longAction = StepCellText(false, {1, {"ABCDEFGHIJKL", "X", "", ""}, "P"});
-    EXPECT_EQ(FieldAt(longAction, 30, 10), "ABCDEFGHIJ");
-    EXPECT_EQ(FieldAt(longAction, 40, 1), "X");
-    EXPECT_EQ(FieldAt(longAction, 70, 1), "P");
+// Re-editing a step loads what was typed, so that OK without a change
+// writes the cell back byte for byte.
+TEST(GrafcetCellTexts, AStepReloadsWhatWasTyped) {
+    const std::string step = "Etape*" + Blanks(13) + "8" + Blanks(9) + "MOTEUR1234" + "A" +
+                             Blanks(29) + "DEMARRAGE_MOTEUR_2" + Blanks(24);
+    EXPECT_EQ(StepNumberForEdit(step), 8);
+    const std::array<std::string, 4> actions = {"MOTEUR1234", "A", "", ""};
+    EXPECT_EQ(StepActionsForEdit(step), actions);
+    EXPECT_EQ(StepProcedureForEdit(step), "DEMARRAGE_MOTEUR_2");
+    EXPECT_EQ(StepCellText(false, {8, actions, "DEMARRAGE_MOTEUR_2"}), step);
 }
 
 TEST(GrafcetCellTexts, WhichStepAClickEditsAndWhatItReadsBack) {
@@ -57,21 +81,6 @@ TEST(GrafcetCellTexts, WhichStepAClickEditsAndWhatItReadsBack) {
                  {"", std::nullopt}, {"ab ", std::nullopt}, {" 5 ", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(StepNumberForEdit(PaddedTo("Etape*", 19) + c.number), c.read) << c.number;
-}
-
-TEST(GrafcetCellTexts, TransitionsAndJumps) {
-    std::string transition = TransitionCellText("BP.FC", "(((BP)&&(FC)))");
-    EXPECT_EQ(transition.substr(0, 11), "Transition*");
-    EXPECT_EQ(FieldAt(transition, 20, 60), PaddedTo("BP.FC", 60));
-    EXPECT_EQ(TrimBlanks(FieldAt(transition, 100, 60)), "(((BP)&&(FC)))");
-    // Forms past their 60 characters are held to them, so the C form stays
-    // at its column.
-    std::string wide = TransitionCellText(std::string(90, 'D'), std::string(70, 'C'));
-    EXPECT_EQ(FieldAt(wide, 20, 80), std::string(60, 'D') + Blanks(20));
-    EXPECT_EQ(FieldAt(wide, 100, 61), std::string(60, 'C') + " ");
-
-    std::string jump = JumpCellText("X3");
-    EXPECT_EQ(jump, PaddedTo("Saut*", 19) + "X3" + Blanks(17));
 }
 
 TEST(GrafcetCellTexts, LoneMarkersOfTheLineAndAndTools) {

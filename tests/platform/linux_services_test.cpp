@@ -44,6 +44,67 @@ TEST_F(LinuxServicesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(::rmdir(folder.c_str()), 0); // nothing else was left behind
 }
 
+TEST_F(LinuxServicesTest, SavingThroughASymbolicLinkReplacesTheLinkedFileAndKeepsTheLink) {
+    LinuxFileSystem fs;
+    std::string error;
+    ASSERT_EQ(::mkdir((folder + "real").c_str(), 0755), 0);
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "real/p.gro", "old\r\n", error)) << error;
+    ASSERT_EQ(::symlink("real/p.gro", (folder + "link.gro").c_str()), 0); // relative
+    ASSERT_EQ(::symlink((folder + "link.gro").c_str(), (folder + "chain.gro").c_str()), 0);
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "chain.gro", "new\r\n", error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder + "chain.gro").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat((folder + "link.gro").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Read(folder + "real/p.gro"), "new\r\n");
+    // A link to a file not made yet: the save makes it where the link points.
+    ASSERT_EQ(::symlink("real/later.gro", (folder + "later.gro").c_str()), 0);
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "later.gro", "x", error)) << error;
+    EXPECT_EQ(Read(folder + "real/later.gro"), "x");
+    // A loop of links names no file: the save fails and says why.
+    ASSERT_EQ(::symlink("b.gro", (folder + "a.gro").c_str()), 0);
+    ASSERT_EQ(::symlink("a.gro", (folder + "b.gro").c_str()), 0);
+    EXPECT_FALSE(fs.WriteFileAtomic(folder + "a.gro", "x", error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_EQ(::lstat((folder + "a.gro").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(LinuxServicesTest, ASaveRemovesTheTemporariesAKilledSaveOfTheSameFileLeft) {
+    LinuxFileSystem fs;
+    std::string error;
+    const std::string path = folder + "p.gro";
+    for (const char* name : {"p.gro.tmpAb12Cd", "p.gro.tmpzzzzzz", "p.gro.tmp", "p.gro.tmpAb12Cde",
+                             "q.gro.tmpAb12Cd", "p.gro.bak"})
+        std::ofstream(folder + name) << "x";
+    ASSERT_TRUE(fs.WriteFileAtomic(path, "saved", error)) << error;
+    EXPECT_EQ(Read(path), "saved");
+    for (const char* gone : {"p.gro.tmpAb12Cd", "p.gro.tmpzzzzzz"})
+        EXPECT_FALSE(fs.Exists(folder + gone)) << gone;
+    for (const char* kept : {"p.gro.tmp", "p.gro.tmpAb12Cde", "q.gro.tmpAb12Cd", "p.gro.bak"})
+        EXPECT_TRUE(fs.Exists(folder + kept)) << kept;
+}
+
+TEST_F(LinuxServicesTest, ARegistryValueAlreadyStoredLeavesTheFileAlone) {
+    const std::string path = folder + "registry.ini";
+    IniRegistry reg(path);
+    auto inode = [&] {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const std::string key = "\\SOFTWARE\\BREVAN-Wifi\\";
+    ASSERT_TRUE(reg.WriteString(RegistryRoot::LocalMachine, key, "end_msp", "true", true));
+    const auto written = inode();
+    EXPECT_TRUE(reg.WriteString(RegistryRoot::LocalMachine, key, "end_msp", "true", false));
+    EXPECT_EQ(inode(), written); // every save renames a new file into place
+    EXPECT_TRUE(reg.WriteString(RegistryRoot::LocalMachine, key, "end_msp", "false", false));
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(*reg.ReadString(RegistryRoot::LocalMachine, key, "end_msp"), "false");
+    EXPECT_FALSE(reg.WriteString(RegistryRoot::LocalMachine, "\\NONE\\", "end_msp", "", false));
+}
+
 TEST_F(LinuxServicesTest, FailuresComeWithAReason) {
     LinuxFileSystem fs;
     std::string error;

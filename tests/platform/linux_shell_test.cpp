@@ -9,34 +9,10 @@
 #include <xcb/xcb.h>
 
 #include "platform/linux/linux_shell.h"
+#include "tests/platform/scoped_env.h"
 
 namespace quorvel {
 namespace {
-
-// Sets an environment variable for one test and restores it after.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 class LinuxShellTest : public ::testing::Test {
   protected:
@@ -84,6 +60,7 @@ TEST_F(LinuxShellTest, AFailedStartNamesTheProgramAndTheReason) {
         {"quorvel-no-such-program", "", "No such file or directory"},
         {folder + "ok", folder + "nowhere", "working folder"},
         {folder + "tool.exe", "", "wine is not installed"},
+        {"", "", "no program is named"},
     };
     ScopedEnv path("PATH", folder.c_str()); // no wine in a folder of our own
     for (const Case& c : cases) {
@@ -100,13 +77,16 @@ TEST_F(LinuxShellTest, WithoutADisplayNoWindowIsFound) {
     EXPECT_FALSE(shell.CloseWindowByTitle("CodeVisionAVR"));
 }
 
-// Runs only on a display (a plain Xvfb without a window manager will do).
+// Runs only on a display (a plain Xvfb without a window manager will do):
+// without a manager the window gets WM_DELETE_WINDOW itself; a manager that
+// offers _NET_CLOSE_WINDOW (played here by the test) gets the request.
 TEST_F(LinuxShellTest, TheWindowWithExactlyThatTitleIsAskedToClose) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(c)) GTEST_SKIP() << "display not reachable";
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t root = screen->root;
     auto atom = [c](const char* name) {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
             c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(strlen(name)), name), nullptr);
@@ -114,10 +94,12 @@ TEST_F(LinuxShellTest, TheWindowWithExactlyThatTitleIsAskedToClose) {
         free(r);
         return a;
     };
-    xcb_atom_t protocols = atom("WM_PROTOCOLS"), del = atom("WM_DELETE_WINDOW");
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS"), del = atom("WM_DELETE_WINDOW");
+    const xcb_atom_t supported = atom("_NET_SUPPORTED"), clients = atom("_NET_CLIENT_LIST");
+    const xcb_atom_t close = atom("_NET_CLOSE_WINDOW");
     auto window = [&](const std::string& title) {
         xcb_window_t w = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 50, 50, 0,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 50, 50, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                             static_cast<std::uint32_t>(title.size()), title.data());
@@ -125,23 +107,39 @@ TEST_F(LinuxShellTest, TheWindowWithExactlyThatTitleIsAskedToClose) {
         xcb_map_window(c, w);
         return w;
     };
+    // Whether a client message of that kind reached the window.
+    auto received = [&](xcb_window_t target, xcb_atom_t type, std::uint32_t first) {
+        for (int i = 0; i < 200; ++i) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                bool hit = false;
+                if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                    hit = m->window == target && m->type == type && m->data.data32[0] == first;
+                }
+                free(e);
+                if (hit) return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    };
     window("CodeVisionAVR - projet");
     xcb_window_t target = window("CodeVisionAVR");
     xcb_flush(c);
     EXPECT_FALSE(shell.CloseWindowByTitle("CodeVision"));
     ASSERT_TRUE(shell.CloseWindowByTitle("CodeVisionAVR"));
-    bool asked = false;
-    for (int i = 0; i < 200 && !asked; ++i) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
-                asked = asked || (m->window == target && m->data.data32[0] == del);
-            }
-            free(e);
-        }
-        ::usleep(10000);
-    }
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(received(target, protocols, del));
+
+    std::uint32_t redirect =
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &redirect);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 1, &close);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, clients, XCB_ATOM_WINDOW, 32, 1, &target);
+    xcb_flush(c);
+    ASSERT_TRUE(shell.CloseWindowByTitle("CodeVisionAVR"));
+    EXPECT_TRUE(received(target, close, XCB_CURRENT_TIME));
+    xcb_delete_property(c, root, supported);
+    xcb_delete_property(c, root, clients);
     xcb_disconnect(c);
 }
 
