@@ -164,6 +164,7 @@ void TForm1::BuildPalette() {
     BitBtn2.OnClick = [this] { Nouveau1Click(); };
     BitBtn3.OnClick = [this] { Ouvrir1Click(); };
     BitBtn5.OnClick = [this] { Enregistrer1Click(); };
+    SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
 
     // The flowchart page editor: the hidden picture shares the page's click.
     for (Image* page : {&Image22, &Image38})
@@ -209,6 +210,7 @@ void TForm1::BuildMenus() {
     FichierN41.OnClick = [this] { FichierN41Click(); };
     Rpertoire1.OnClick = [this] { Rpertoire1Click(); };
     Lien1.OnClick = [this] { Lien1Click(); };
+    Compiler1.OnClick = [this] { SpeedButton6Click(); };
     // Element properties and the copy to the system clipboard.
     Proprits1.OnClick = [this] { Proprits1Click(); };
     Copiespciale1.OnClick = Copiervers1.OnClick = [this] { Copiespciale1Click(); };

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/generated_texts.h"
 #include "codegen/monitored_tables.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
@@ -416,6 +417,9 @@ class TForm1 : public Form {
     // after a reported failure.
     bool LoadSettingsForChange(LineBuffer& settings);
     bool SaveSettings(const LineBuffer& settings);
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
@@ -442,6 +446,14 @@ class TForm1 : public Form {
     void Copiespciale1Click();
 
   private:
+    // The steps of a compile.
+    bool AskDebugChoice(bool linkRefused);
+    void RebuildGeneratorLists();
+    void ShowGeneratedTexts(const GeneratedTexts& out);
+    void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
+    bool SaveCFile(const LineBuffer& text);
+    void Inform(const std::string& text);
+
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.
     FlowTool DownFlowTool() const;

@@ -1,6 +1,8 @@
 #include "codegen/grafcet_cycle.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/grafcet_page.h"
@@ -12,8 +14,10 @@ namespace {
 
 constexpr const char* kFixedLoopComment = "//Mise \xe0 un des sorties en fonction des \xe9tapes";
 
-std::vector<std::string> StepLines(const LineBuffer& document) {
-    std::vector<std::string> steps;
+using StepList = std::vector<std::string_view>;
+
+StepList StepLines(const LineBuffer& document) {
+    StepList steps;
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
         if (document.Get(line).compare(0, 5, "Etape") == 0) steps.push_back(document.Get(line));
     return steps;
@@ -33,32 +37,52 @@ std::size_t LevelActionCount(const GeneratorInput& in) {
     return in.OutputCount + 2 * counters;
 }
 
-// The steps that hold the action, one piece per slot naming it.
-std::string CollectPieces(const std::vector<std::string>& steps, const std::string& name,
-                          const std::string& prefix, const std::string& suffix) {
+// For every entry of the action list, the short numbers of the steps that
+// hold its name, one per slot naming it, in step and slot order: one pass
+// over the action slots of the page.
+std::vector<std::vector<std::string_view>> StepsOfActions(const StepList& steps,
+                                                          const std::vector<std::string>& names) {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> entries;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        entries[names[k]].push_back(k);
+    std::vector<std::vector<std::string_view>> numbers(names.size());
+    for (std::string_view step : steps) {
+        const std::string_view s = step.size() >= 21 ? step.substr(19, 2) : std::string_view();
+        for (std::size_t column : {30, 40, 50, 60}) {
+            if (step.size() < column + 5) continue;
+            auto found = entries.find(step.substr(column - 1, 6));
+            if (found == entries.end()) continue;
+            for (std::size_t k : found->second)
+                numbers[k].push_back(s);
+        }
+    }
+    return numbers;
+}
+
+std::string Pieces(const std::vector<std::string_view>& numbers, const std::string& prefix,
+                   const std::string& suffix) {
     std::string pieces;
-    for (const std::string& step : steps)
-        for (std::size_t column : {30, 40, 50, 60})
-            if (FieldAt(step, column, 6) == name) pieces += prefix + ShortStepNumber(step) + suffix;
+    for (std::string_view s : numbers)
+        pieces.append(prefix).append(s).append(suffix);
     return pieces;
 }
 
-void LevelActions(const std::vector<std::string>& steps, const std::vector<std::string>& items,
-                  std::size_t levels, const CycleForms& forms, LineBuffer& code) {
-    for (std::size_t k = 0; k < levels && k < items.size(); ++k) {
-        const std::string name = ActionName(items[k]);
-        std::string pieces =
-            CollectPieces(steps, name, forms.LevelPiecePrefix, forms.LevelPieceSuffix);
-        if (pieces.empty()) continue;
+void LevelActions(const std::vector<std::string>& names,
+                  const std::vector<std::vector<std::string_view>>& numbers, std::size_t levels,
+                  const CycleForms& forms, LineBuffer& code) {
+    for (std::size_t k = 0; k < levels && k < names.size(); ++k) {
+        if (numbers[k].empty()) continue;
+        const std::string pieces =
+            Pieces(numbers[k], forms.LevelPiecePrefix, forms.LevelPieceSuffix);
         code.Append("if (" + pieces.substr(2) + ")");
-        code.Append("   " + name + "=1;");
+        code.Append("   " + names[k] + "=1;");
         code.Append("   else");
-        code.Append("   " + name + "=0;");
+        code.Append("   " + names[k] + "=0;");
     }
 }
 
-void ActivationStatements(const std::vector<std::string>& steps, LineBuffer& code) {
-    for (const std::string& step : steps) {
+void ActivationStatements(const StepList& steps, LineBuffer& code) {
+    for (std::string_view step : steps) {
         std::optional<char> first = ColumnChar(step, 70);
         if (!first || *first == ' ') continue;
         const std::string s = ShortStepNumber(step);
@@ -67,12 +91,12 @@ void ActivationStatements(const std::vector<std::string>& steps, LineBuffer& cod
     }
 }
 
-void PulseActions(const std::vector<std::string>& steps, const std::vector<std::string>& items,
-                  std::size_t levels, LineBuffer& code) {
-    for (std::size_t k = levels; k < items.size(); ++k) {
-        const std::string name = ActionName(items[k]);
-        std::string pieces = CollectPieces(steps, name, "| X", "");
-        if (pieces.empty()) continue;
+void PulseActions(const std::vector<std::string>& names,
+                  const std::vector<std::vector<std::string_view>>& numbers, std::size_t levels,
+                  LineBuffer& code) {
+    for (std::size_t k = levels; k < names.size(); ++k) {
+        if (numbers[k].empty()) continue;
+        const std::string pieces = Pieces(numbers[k], "| X", "");
         std::string test = "if (";
         for (std::size_t p = 0; p + 1 < pieces.size(); ++p) {
             if (pieces[p] != 'X') continue;
@@ -81,7 +105,7 @@ void PulseActions(const std::vector<std::string>& steps, const std::vector<std::
         }
         test.resize(test.size() - 2);
         code.Append(test + ")");
-        code.Append("   " + name + ";");
+        code.Append("   " + names[k] + ";");
     }
 }
 
@@ -130,7 +154,7 @@ class WorkTableBuilder {
     }
 
     void Visit(int x, int y) {
-        const std::string& cell = page_.Cell(x, y);
+        const std::string_view cell = page_.Cell(x, y);
         if (page_.Begins(x, y, "Dro") || page_.Begins(x, y, "Bas") || page_.Begins(x, y, "Hau"))
             Open(x);
         if (page_.Begins(x, y, "Bas")) CopyFromLeft(y - 1);
@@ -226,7 +250,7 @@ class AndBars {
         if (page_.Begins(x, y + 1, "Transition"))
             test += " && " + ReceptivityTest(page_.Cell(x, y + 1));
         test += ")";
-        const std::string& below = page_.Cell(x, y + 2);
+        const std::string_view below = page_.Cell(x, y + 2);
         if (page_.Begins(x, y + 2, "Saut"))
             action += " " + FieldAt(below, 20, 3) + "=1;}";
         else if (page_.Begins(x, y + 2, "Etap"))
@@ -274,13 +298,17 @@ void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, Li
     code.Append(forms.FixedLoopComment ? std::string(kFixedLoopComment)
                                        : in.Text(CommentOutputsFromSteps));
     code.Append("");
-    const std::vector<std::string> steps = StepLines(in.Doc());
+    const StepList steps = StepLines(in.Doc());
     const std::size_t levels = LevelActionCount(in);
-    LevelActions(steps, in.Lists.Actions, levels, forms, code);
+    std::vector<std::string> names;
+    for (const std::string& item : in.Lists.Actions)
+        names.push_back(ActionName(item));
+    const auto numbers = StepsOfActions(steps, names);
+    LevelActions(names, numbers, levels, forms, code);
     ActivationStatements(steps, code);
-    PulseActions(steps, in.Lists.Actions, levels, code);
+    PulseActions(names, numbers, levels, code);
     code.Append("");
-    for (const std::string& step : steps) {
+    for (std::string_view step : steps) {
         const std::string s = ShortStepNumber(step);
         code.Append("PX" + s + "=X" + s + ";");
     }

@@ -5,10 +5,9 @@
 
 namespace quorvel {
 
-const std::string& GrafcetPage::Cell(int c, int r) const {
-    static const std::string empty;
-    if (c < 0 || c >= kGrafcetColumns || r < 0 || r >= kGrafcetRows) return empty;
-    return document_.Get(MainPageCellsFirst + static_cast<std::size_t>(40 * c + r));
+GrafcetPage::GrafcetPage(const LineBuffer& document) {
+    for (std::size_t k = 0; k < cells_.size(); ++k)
+        cells_[k] = document.Get(MainPageCellsFirst + k);
 }
 
 std::string ShortStepNumber(std::string_view cell) {
@@ -30,6 +29,11 @@ std::string Receptivity(std::string_view cell) {
 // A C form that fills the whole field keeps its last character.
 std::string ReceptivityTest(std::string_view cell) {
     return WithoutBlanks(Receptivity(cell));
+}
+
+bool HasReceptivity(std::string_view cell) {
+    std::string_view field = cell.size() >= 100 ? cell.substr(99, 60) : std::string_view();
+    return field.find_first_not_of(' ') != std::string_view::npos;
 }
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 // The Grafcet page as the check and the translation see it: 20 columns of
 // 40 cells, where every position outside the page reads as an empty cell.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,16 +14,19 @@ inline constexpr int kGrafcetRows = 40;
 
 class GrafcetPage {
   public:
-    explicit GrafcetPage(const LineBuffer& document) : document_(document) {}
-    const std::string& Cell(int c, int r) const;
+    explicit GrafcetPage(const LineBuffer& document);
+    std::string_view Cell(int c, int r) const {
+        if (c < 0 || c >= kGrafcetColumns || r < 0 || r >= kGrafcetRows) return {};
+        return cells_[static_cast<std::size_t>(kGrafcetRows * c + r)];
+    }
     // The first characters of the cell equal the prefix (letter case kept).
     bool Begins(int c, int r, std::string_view prefix) const {
-        return std::string_view(Cell(c, r)).substr(0, prefix.size()) == prefix;
+        return Cell(c, r).substr(0, prefix.size()) == prefix;
     }
     bool Is(int c, int r, std::string_view text) const { return Cell(c, r) == text; }
 
   private:
-    const LineBuffer& document_;
+    std::array<std::string_view, kGrafcetColumns * kGrafcetRows> cells_;
 };
 
 // Step and transition fields, blanks included.
@@ -32,5 +36,6 @@ std::string JumpTargetNumber(std::string_view cell); // columns 21-23
 std::string Receptivity(std::string_view cell);      // columns 100-159
 // The receptivity as it enters a C test: every blank left out.
 std::string ReceptivityTest(std::string_view cell);
+bool HasReceptivity(std::string_view cell);
 
 } // namespace quorvel

@@ -144,7 +144,7 @@ void Checker::CheckCell(int c, int r) {
 void Checker::CheckWalks(int c, int r) {
     if (page_.Begins(c, r, "Etape") && !NumberedStep(c, r))
         Walk(c, r, c, r, WalkFault::StepWithoutNumber);
-    if (page_.Begins(c, r, "Transition") && ReceptivityTest(page_.Cell(c, r)).empty())
+    if (page_.Begins(c, r, "Transition") && !HasReceptivity(page_.Cell(c, r)))
         Walk(c, r, c, r, WalkFault::EmptyReceptivity);
     if (!page_.Is(c, r, "Et droite*")) return;
     if (page_.Begins(c, r - 1, "Trans"))

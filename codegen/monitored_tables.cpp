@@ -67,11 +67,15 @@ std::string MonitoredNamesDroppedText(Language language) {
 }
 
 int StepPositionNumber(std::string_view cell) {
-    std::string digits;
-    for (std::size_t column : {20, 21})
-        if (auto c = ColumnChar(cell, column); c && *c != ' ') digits += *c;
-    std::optional<int> n = ParseDecimal(digits);
-    return n && digits.find_first_not_of("0123456789") == std::string::npos ? *n : 0;
+    int n = 0, digits = 0;
+    for (std::size_t column : {20, 21}) {
+        std::optional<char> c = ColumnChar(cell, column);
+        if (!c || *c == ' ') continue;
+        if (*c < '0' || *c > '9') return 0;
+        n = 10 * n + (*c - '0');
+        ++digits;
+    }
+    return digits ? n : 0;
 }
 
 void RecordStepPositions(MonitoredTables& tables, const LineBuffer& document) {

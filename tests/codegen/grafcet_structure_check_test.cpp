@@ -133,6 +133,17 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
          Fault(": barre ET non ferm\xe9"
                "e",
                0, 2)},
+        {"transition without a condition",
+         [](TestProject& p) { p.InitialStep(0, 0, 1).Transition(0, 1, "", "").Jump(0, 2, 1); },
+         Fault(": transition sans r\xe9"
+               "ceptivit\xe9",
+               0, 1)},
+        {"convergence branch without a step above",
+         [](TestProject& p) {
+             p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Cell(1, 1, "Et Haut gauche*");
+             p.Transition(0, 2, "a", "((a))").Jump(0, 3, 1);
+         },
+         Fault(": branche ET sans \xe9tape", 1, 1)},
         {"convergence with nothing two rows below",
          [](TestProject& p) {
              p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Step(1, 0, 2).Cell(1, 1, "Et Haut gauche*");

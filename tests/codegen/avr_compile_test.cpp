@@ -1,0 +1,73 @@
+// The generated AVR files build with a real compiler: each golden file, and
+// one project using every part of the frame on each of the eight chips.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "codegen/avr_generator.h"
+#include "golden.h"
+#include "test_project.h"
+#include "tests/support/avr_build.h"
+#include "tests/support/avr_dialect.h"
+
+namespace quorvel {
+namespace {
+
+using testtools::BuildCodeVisionProgram;
+
+std::string ReadGolden(const std::string& name) {
+    std::ifstream file(GoldenPath(name), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TEST(AvrCompileTest, EveryGoldenProgramBuildsForItsChip) {
+    const std::pair<const char*, const char*> goldens[] = {
+        {"avr_single_sequence.c", "AT90S8535"}, {"avr_defines.c", "AT90S8535"},
+        {"avr_actions.c", "AT90S8535"},         {"avr_fast_counters.c", "ATmega16"},
+        {"avr_analogue.c", "ATmega16"},         {"avr_and_branches.c", "AT90S8535"},
+        {"avr_choice.c", "AT90S8535"},          {"avr_user_routines.c", "AT90S8535"},
+        {"avr_lcd_i2c_header.c", "AT90S8535"}};
+    for (const auto& [name, chip] : goldens) {
+        std::string text = ReadGolden(name);
+        ASSERT_FALSE(text.empty()) << name;
+        auto build = BuildCodeVisionProgram(text, chip);
+        EXPECT_TRUE(build.Ok) << name << "\n" << build.Diagnostics;
+    }
+}
+
+// Outputs and inputs on ports B and D (the AT90S2313 has no other), both
+// fast counters, a converter channel where the chip has one, level and
+// pulse actions, an activation routine, AND branches and a user function.
+TestProject FullFrame(const std::string& chip) {
+    TestProject p(chip);
+    p.Output(9, "LED").Output(10, "MOT").Output(11, "V").Input(29, "BP").Input(30, "FC");
+    p.Input(27, "CR1").Input(28, "CR2");
+    if (chip != "AT90S2313" && chip != "AT90S8515" && chip != "ATmega8515") p.Input(1, "CAN0");
+    p.config.PullUps = {true, true, true, true};
+    p.config.RoutineNames[3] = "clignote";
+    p.config.RoutineBodies[3] = {"void clignote(void)", "{", "LED=!LED;", "}"};
+    p.InitialStep(0, 0, 1, {"I_CR1", "C1++"}).Transition(0, 1, "BP.CR1>3", "(((BP)&&(CR1>3)))");
+    p.Cell(0, 2, "Et droite*").Cell(1, 2, "Et Bas gauche*");
+    p.Step(0, 3, 2, {"LED", "CR1=0"}, "clignote()").Step(1, 3, 3, {"MOT", "C2--"});
+    p.Cell(0, 4, "Et droite*").Cell(1, 4, "Et Haut gauche*");
+    p.Transition(0, 5, "FC+TX2>100", "((FC)||(TX2>100))").Step(0, 6, 4, {"V", "I_CR2"});
+    p.Transition(0, 7, "_FC", "((_FC))").Jump(0, 8, 1);
+    return p;
+}
+
+TEST(AvrCompileTest, TheFullFrameBuildsForEachOfTheEightChips) {
+    for (const std::string& chip : testtools::AvrChipNames()) {
+        TestProject p = FullFrame(chip);
+        MonitoredTables tables;
+        GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+        ASSERT_FALSE(out.Stopped()) << chip << ": " << out.Errors[0].Message;
+        auto build = BuildCodeVisionProgram(out.CodeText.ToText(), chip);
+        EXPECT_TRUE(build.Ok) << chip << "\n" << build.Diagnostics;
+    }
+}
+
+} // namespace
+} // namespace quorvel

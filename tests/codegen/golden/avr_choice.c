@@ -1,0 +1,88 @@
+#include <90s8535.h>
+#include <delay.h>
+#include <stdlib.h>
+
+
+//Définition des sorties
+
+//Définition des entrées
+#define a          (PINC.0==1)
+#define b          (PINC.1==1)
+#define c          (PINC.2==1)
+#define d          (PINC.3==1)
+
+#define _a         (PINC.0==0) 
+#define _b         (PINC.1==0) 
+#define _c         (PINC.2==0) 
+#define _d         (PINC.3==0) 
+
+//Liste des variables
+bit PX1 ,PX2 ,PX3 ;    //Variables étapes
+bit X1 ,X2 ,X3 ;    //Variables étapes
+unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
+unsigned short TX1  ,TX2  ,TX3  ;    //Variables tempo
+
+interrupt [TIM0_OVF] void timer0_ovf_isr(void)
+{
+ TCNT0 = 0xD9;
+
+if (X1 ) TX1  ++;    else TX1  =0;
+if (X2 ) TX2  ++;    else TX2  =0;
+if (X3 ) TX3  ++;    else TX3  =0;
+}
+
+void init(void)
+{
+ PORTA=0x00;
+ DDRA=0x00;
+ PORTB=0x00;
+ DDRB=0x00;
+ PORTC=0x00;
+ DDRC=0x00;
+ PORTD=0x00;
+ DDRD=0x00;
+
+ TCCR0 = 0x00;
+ TCNT0 = 0xD9;
+ TCCR0 = 0x05;
+
+ GIMSK=0x00;
+ MCUCR=0x00;
+ GIFR=0x00;
+
+ TIMSK=0x01;
+}
+
+//Fonctions définies par l'utilisateur
+
+//Programme Principal
+void main(void)
+{
+init();
+#asm("sei")
+
+C1=0;C2=0;C3=0;C4=0;C5=0;C6=0;
+X1 =1;
+X2 =0;
+X3 =0;
+
+while(1)
+   {
+//Mise à un des sorties en fonction des étapes
+
+
+PX1 =X1 ;
+PX2 =X2 ;
+PX3 =X3 ;
+
+//Gestion de l'évolution du grafcet
+if ((X1  ) && ((a)))
+   {X1  =0;X2  =1;}
+if ((X2  ) && ((c)))
+   {X2  =0;X1  =1;}
+if ((X1  ) && ((b)))
+   {X1  =0;X3  =1;}
+if ((X3  ) && ((d)))
+   {X3  =0;X1  =1;}
+   };
+}
