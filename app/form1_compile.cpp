@@ -73,6 +73,7 @@ void TForm1::GenerateAvrSource() {
     RebuildGeneratorLists();
     GeneratedTexts out = quorvel::GenerateAvrSource(ReadGeneratorInput(Windows()), Monitored);
     ShowGeneratedTexts(out);
+    if (ProjectKind == 2) ShowTranslatedPages(out.FlowchartPages);
     if (out.Stopped()) {
         ReportGenerationErrors(out.Errors);
         return;

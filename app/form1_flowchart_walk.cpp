@@ -11,8 +11,14 @@ void TForm1::ShowFaultyFlowPage(const TranslatedPage& page) {
         PageTabs.TabIndex = 0;
         RedrawPage();
     } else {
-        PageTabs.TabIndex = page.Tab;
-        CurrentFlowPage = SelectedPageTab().PageKind;
+        // The tab of the page that failed, should the tabs no longer follow
+        // the order of the pages translated.
+        int tab = page.Tab;
+        for (std::size_t i = 0; i < pageTabs_.size(); ++i)
+            if (pageTabs_[i].Role == TabRole::InterruptPage && pageTabs_[i].PageKind == page.Page)
+                tab = static_cast<int>(i);
+        PageTabs.TabIndex = tab;
+        CurrentFlowPage = static_cast<std::uint8_t>(page.Page);
         RedrawInterruptPage();
     }
     if (!page.Marked) return;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "codegen/avr_frame.h"
+
 namespace quorvel {
 namespace {
 
@@ -30,7 +32,7 @@ std::optional<std::string> Tccr1aLine(int resolution) {
 
 std::optional<std::string> WatchdogLine(int period) {
     if (period < 1 || period > 8) return std::nullopt;
-    return "    WDTCR=0x" + Hex2(static_cast<std::uint32_t>(7 + period)) + ";";
+    return "    WDTCR=0x" + Hex2(static_cast<unsigned>(7 + period)) + ";";
 }
 
 std::optional<std::string> LcdInitLine(int width) {

@@ -3,13 +3,13 @@
 // list choice of the peripherals dialog or on the chip: PWM resolution,
 // watchdog period, LCD width, keypad codes, interrupt heads, edge codes and
 // the serial rate divisor.
-#include "codegen/avr_frame.h"
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "codegen/avr_frame.h"
 #include "document/language_table.h"
 
 namespace quorvel {
@@ -51,8 +51,5 @@ std::optional<std::int32_t> AvrBaudDivisor(std::int32_t hz, std::int32_t baud,
                                            std::string_view chip);
 // Why a rate was refused, naming the rate and the clock, in the language.
 std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t hz);
-
-// Hex2, the two upper-case hexadecimal digits of a register value, is the
-// AVR frame's.
 
 } // namespace quorvel

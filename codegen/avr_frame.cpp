@@ -17,13 +17,6 @@ bool OneOf(const std::string& chip, std::initializer_list<std::string_view> name
     return false;
 }
 
-struct PinRowText {
-    std::string Direction;
-    std::string Mnemonic; // up to 6 characters, as the line holds them
-    char Port;
-    int Bit;
-};
-
 PinRowText PinRowAt(const GeneratorInput& in, int row) {
     const std::string& line = in.Line(static_cast<std::size_t>(row));
     return {FieldAt(line, 1, 2), FieldAt(line, 3, 6), static_cast<char>('A' + (row - 1) / 8),
@@ -32,15 +25,6 @@ PinRowText PinRowAt(const GeneratorInput& in, int row) {
 
 bool Named(const std::string& mnemonic) {
     return !mnemonic.empty() && mnemonic != "      ";
-}
-
-// "#define " + the name, then the register text from column 20 (appended
-// when the name leaves the line shorter), the ten blanks after the name
-// pushed behind it.
-std::string DefineLine(const std::string& head, const std::string& registerText) {
-    std::string line = head + Blanks(10);
-    InsertAtColumn(line, 20, registerText);
-    return line;
 }
 
 // The port line of the LCD and I2C set-up: the I/O address of the port.
@@ -94,6 +78,33 @@ void AppendI2c(const GeneratorInput& in, GeneratedTexts& out) {
 }
 
 } // namespace
+
+// The register text from column 20 (appended when the name leaves the line
+// shorter), the ten blanks after the name pushed behind it.
+std::string DefineLine(const std::string& head, const std::string& registerText) {
+    std::string line = head + Blanks(10);
+    InsertAtColumn(line, 20, registerText);
+    return line;
+}
+
+std::vector<PinRowText> AvrOutputRows(const GeneratorInput& in) {
+    std::vector<PinRowText> rows;
+    for (int row = 1; row <= 32; ++row)
+        if (PinRowText pin = PinRowAt(in, row); pin.Direction == "S " && Named(pin.Mnemonic))
+            rows.push_back(pin);
+    return rows;
+}
+
+std::vector<PinRowText> AvrInputRows(const GeneratorInput& in) {
+    std::vector<PinRowText> rows;
+    for (int row = 1; row <= 32; ++row) {
+        PinRowText pin = PinRowAt(in, row);
+        if (pin.Direction == "E " && Named(pin.Mnemonic) && pin.Mnemonic.compare(0, 2, "CR") != 0 &&
+            pin.Mnemonic.compare(0, 3, "CAN") != 0)
+            rows.push_back(pin);
+    }
+    return rows;
+}
 
 std::string Hex2(unsigned value) {
     static const char digits[] = "0123456789ABCDEF";
@@ -153,24 +164,15 @@ void AppendAvrFileHeader(const GeneratorInput& in, GeneratedTexts& out) {
 
 void AppendAvrOutputDefines(const GeneratorInput& in, LineBuffer& code) {
     code.Append("//" + in.Text(HeadingOutputs));
-    for (int row = 1; row <= 32; ++row) {
-        PinRowText pin = PinRowAt(in, row);
-        if (pin.Direction != "S " || !Named(pin.Mnemonic)) continue;
+    for (const PinRowText& pin : AvrOutputRows(in))
         code.Append(DefineLine("#define " + pin.Mnemonic, std::string("(PORT") + pin.Port + "." +
                                                               std::to_string(pin.Bit) + ")"));
-    }
     code.Append("");
 }
 
 void AppendAvrInputDefines(const GeneratorInput& in, LineBuffer& code) {
     code.Append("//" + in.Text(HeadingInputs));
-    std::vector<PinRowText> inputs;
-    for (int row = 1; row <= 32; ++row) {
-        PinRowText pin = PinRowAt(in, row);
-        if (pin.Direction == "E " && Named(pin.Mnemonic) && pin.Mnemonic.compare(0, 2, "CR") != 0 &&
-            pin.Mnemonic.compare(0, 3, "CAN") != 0)
-            inputs.push_back(pin);
-    }
+    const std::vector<PinRowText> inputs = AvrInputRows(in);
     for (const char* level : {"==1)", "==0)"}) {
         for (const PinRowText& pin : inputs)
             code.Append(
@@ -259,24 +261,38 @@ void AppendAvrAdcEnable(const GeneratorInput& in, LineBuffer& code) {
     code.Append("");
 }
 
+unsigned AvrTimer0OverflowBit(const GeneratorInput& in) {
+    return OneOf(in.HeaderChip(), {"AT90S8515", "ATmega8515", "AT90S2313"}) ? 0x02u : 0x01u;
+}
+
 void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code) {
-    const std::string chip = in.HeaderChip();
-    unsigned timsk = OneOf(chip, {"AT90S8515", "ATmega8515", "AT90S2313"}) ? 0x02u : 0x01u;
+    unsigned timsk = AvrTimer0OverflowBit(in);
     if (in.DebugBuild) timsk += AvrLinkTimskBit(in.Project.Chip);
     code.Append(" TIMSK=0x" + Hex2(timsk) + ";");
+}
+
+bool AvrRoutineInUse(const GeneratorInput& in, std::size_t row) {
+    const RoutineChoice& routine = in.Project.Routines[row];
+    return routine.Checked && routine.Enabled && !routine.Name.empty();
+}
+
+std::vector<std::string> AvrRoutineBody(const GeneratorInput& in, std::size_t row) {
+    const std::size_t first = UserRoutineBlocksFirst + 1 + 100 * row;
+    std::size_t last = first;
+    for (std::size_t line = first; line <= first + 98; ++line)
+        if (!in.Line(line).empty()) last = line;
+    std::vector<std::string> body;
+    for (std::size_t line = first; line <= last; ++line)
+        body.push_back(in.Line(line));
+    return body;
 }
 
 void AppendAvrUserRoutines(const GeneratorInput& in, LineBuffer& code) {
     code.Append(in.Text(CommentUserFunctions));
     for (std::size_t j = 0; j < in.Project.Routines.size(); ++j) {
-        const RoutineChoice& routine = in.Project.Routines[j];
-        if (!routine.Checked || !routine.Enabled || routine.Name.empty()) continue;
-        const std::size_t first = UserRoutineBlocksFirst + 1 + 100 * j;
-        std::size_t last = first;
-        for (std::size_t line = first; line <= first + 98; ++line)
-            if (!in.Line(line).empty()) last = line;
-        for (std::size_t line = first; line <= last; ++line)
-            code.Append(in.Line(line));
+        if (!AvrRoutineInUse(in, j)) continue;
+        for (const std::string& line : AvrRoutineBody(in, j))
+            code.Append(line);
         code.Append("");
     }
     code.Append("");

@@ -5,6 +5,7 @@
 // interrupt-mask and converter lines of init(), and the user routines.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "codegen/generated_texts.h"
 #include "codegen/generator_input.h"
@@ -25,6 +26,20 @@ bool AvrDebugLinkRefused(const std::string& headerChip, const PeripheralChoices&
 // The header of both C texts and the first lines of the algorithm text:
 // chip include, library, delay and standard includes, LCD and I2C set-up.
 void AppendAvrFileHeader(const GeneratorInput& in, GeneratedTexts& out);
+
+// A pin row of the table (rows 1 to 8 are port A bits 0 to 7, and so on).
+struct PinRowText {
+    std::string Direction;
+    std::string Mnemonic; // up to 6 characters, as the line holds them
+    char Port;
+    int Bit;
+};
+// The named output rows, and the named input rows that are neither a fast
+// counter ("CR...") nor an analogue channel ("CAN..."), in row order.
+std::vector<PinRowText> AvrOutputRows(const GeneratorInput& in);
+std::vector<PinRowText> AvrInputRows(const GeneratorInput& in);
+// "#define " + the name, then the register text from column 20.
+std::string DefineLine(const std::string& head, const std::string& registerText);
 
 // "#define LED                (PORTB.3)  " and the input defines, each
 // mnemonic padded so that its register text starts at column 20.
@@ -47,9 +62,15 @@ void AppendAvrPortLines(const GeneratorInput& in, LineBuffer& code);
 void AppendAvrExternalInterrupts(const GeneratorInput& in, LineBuffer& code);
 // " ADCSRA=0x85;" and an empty line when a channel is in use.
 void AppendAvrAdcEnable(const GeneratorInput& in, LineBuffer& code);
+// The Timer0 overflow bit of TIMSK on the chip of the header line.
+unsigned AvrTimer0OverflowBit(const GeneratorInput& in);
 // " TIMSK=0x01;": the Timer0 overflow bit of the chip.
 void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code);
 
+// A user-routine row (functions 1 to 3, then procedures 1 to 3) in use, and
+// its body lines up to the last non-empty one (at least its first line).
+bool AvrRoutineInUse(const GeneratorInput& in, std::size_t row);
+std::vector<std::string> AvrRoutineBody(const GeneratorInput& in, std::size_t row);
 // The comment, then the body of every routine row in use, each followed by
 // an empty line, then one more empty line.
 void AppendAvrUserRoutines(const GeneratorInput& in, LineBuffer& code);

@@ -40,11 +40,6 @@ template <typename T> class WalkStack {
         value = items_[--size_];
         return true;
     }
-    bool Top(T& value) const {
-        if (size_ == 0) return false;
-        value = items_[size_ - 1];
-        return true;
-    }
 
   private:
     std::array<T, 20> items_{};
@@ -79,11 +74,14 @@ class PageWalker {
   private:
     int Columns() const { return FlowPageColumns(request_.Factor); }
     int Rows() const { return FlowPageRows(request_.Factor); }
-    std::string At(int c, int r) const {
-        return FlowCellText(request_.Document, request_.Page, request_.Factor, c, r);
+    // Outside the page reads as an empty cell.
+    const std::string& At(int c, int r) const {
+        static const std::string empty;
+        if (c < 0 || r < 0 || c >= Columns() || r >= Rows()) return empty;
+        return request_.Document.Get(CellLineIndex(request_.Page, request_.Factor, c, r));
     }
-    std::string Here() const { return At(x_, y_); }
-    std::string Left() const { return At(x_ - 1, y_); }
+    const std::string& Here() const { return At(x_, y_); }
+    const std::string& Left() const { return At(x_ - 1, y_); }
 
     bool FindStart() {
         for (int c = 0; c < Columns(); ++c)
@@ -170,14 +168,14 @@ class PageWalker {
 
     void ConditionalCheck() {
         if (!Begins(Here(), kIfMarker)) return;
-        std::string right = At(x_ + 1, y_);
+        const std::string& right = At(x_ + 1, y_);
         if (right == kHorizontalMarker || right == kBasMarker) return;
         ++x_; // the marker goes on the cell where the right branch should start
         Fail(FlowWalkError::Conditional, true);
     }
 
     void Conditional() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, kIfMarker)) return;
         TraceHere();
         std::string condition = FieldAt(cell, 100, 60);
@@ -204,7 +202,7 @@ class PageWalker {
     }
 
     void LoopTest() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, kLoopTestPrefix)) return;
         std::string condition = FieldAt(cell, 100, 60);
         EmitC("while " + condition);
@@ -221,7 +219,7 @@ class PageWalker {
     }
 
     void Actions() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, kFlowActionMarker) || v_ != 1) return;
         for (std::size_t column : {30, 40, 50, 60}) {
             std::string slot = FieldAt(cell, column, 10);
@@ -234,7 +232,7 @@ class PageWalker {
     }
 
     void Procedure() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, kProcedureMarker) || v_ != 1) return;
         std::string call = FieldAt(cell, 20, 40);
         bool delay = FieldAt(cell, 20, 5) == "delay";
@@ -246,7 +244,7 @@ class PageWalker {
     }
 
     void Calculation() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, "Calcul") || v_ != 1) return;
         for (std::size_t column : {30, 60, 90, 120}) {
             if (ColumnChar(cell, column).value_or(' ') == ' ') continue;
@@ -299,7 +297,7 @@ class PageWalker {
     }
 
     void ForRecord() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         if (!Begins(cell, "For3")) return;
         ForFields f = ReadForRecord(cell);
         const std::string& v = f.Variable;
@@ -344,7 +342,7 @@ class PageWalker {
         }
         h_ = -1;
         if (v_ == 1) {
-            std::string left = Left();
+            const std::string& left = Left();
             if (left == kHorizontalMarker || left.empty()) --x_;
         } else {
             --y_;
@@ -401,7 +399,7 @@ class PageWalker {
     }
 
     void Check() {
-        std::string cell = Here();
+        const std::string& cell = Here();
         bool badArrival = Left() == kJunctionMarker && cell != kHorizontalMarker;
         bool upOntoStatement = v_ == -1 && (Begins(cell, "Calcul") || Begins(cell, "Sous_p") ||
                                             Begins(cell, "Action"));

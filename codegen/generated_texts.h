@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codegen/diagnostic.h"
+#include "codegen/flowchart_translator.h"
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -13,12 +14,20 @@ struct GeneratedTexts {
     LineBuffer CodeText;      // the C program of the C tab; the Grafcet file
     LineBuffer TraceCodeText; // the flowchart file
     LineBuffer AlgorithmText;
-    // Faults that stop the generation: nothing is to be saved.
+    // Faults that stop the generation, told by message.
     std::vector<Diagnostic> Errors;
+    // The flowchart pages translated, in order: what the window shows of
+    // them (the C tab, or the faulty page with its marker and message).
+    std::vector<TranslatedPage> FlowchartPages;
     // Told once the file is written.
     std::vector<std::string> Warnings;
 
-    bool Stopped() const { return !Errors.empty(); }
+    // A fault, or a flowchart page that failed to translate: nothing is to
+    // be saved.
+    bool Stopped() const {
+        return !Errors.empty() ||
+               (!FlowchartPages.empty() && FlowchartPages.back().Error != FlowWalkError::None);
+    }
 };
 
 } // namespace quorvel

@@ -72,6 +72,13 @@ TEST_F(FlowchartWalkTest, AFaultyInterruptPageIsShownWithItsMarker) {
     EXPECT_FALSE(form->ImprimerSchmatisation1.Enabled);
 }
 
+TEST_F(FlowchartWalkTest, TheFaultyPageIsFoundByItsKindAmongTheTabs) {
+    // Reported as the first interrupt page translated, but its tab is the second.
+    form->ShowTranslatedPages({{4, 1, FlowWalkError::Walk, true, {0, 0}, false}});
+    EXPECT_EQ(form->PageTabs.TabIndex, 2);
+    EXPECT_EQ(form->CurrentFlowPage, 4);
+}
+
 TEST_F(FlowchartWalkTest, EachErrorShowsItsMessage) {
     struct Case {
         FlowWalkError error;

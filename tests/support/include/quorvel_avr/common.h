@@ -167,4 +167,8 @@ typedef _Bool bit;
 #define QV_VECTOR_TWI QV_NO_VECTOR(TWI)
 #endif
 
+/* Bit numbers of avr-libc that the dialect's programs use as names of their
+   own: the flowchart programs' PWM2() routine (TCCR2 bit on some chips). */
+#undef PWM2
+
 #endif

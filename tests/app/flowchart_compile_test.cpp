@@ -1,0 +1,120 @@
+// The Compiler command on a flowchart project: the C and algorithm tabs,
+// the file of settings line 0, and the faulty page of a walk that fails.
+#include <gtest/gtest.h>
+
+#include "app_fixture.h"
+#include "codegen/form22.h"
+#include "document/columns.h"
+#include "document/configuration_lines.h"
+#include "editor/cell_texts.h"
+#include "editor/flowchart_cells.h"
+
+namespace quorvel {
+namespace {
+
+using Lines = std::vector<std::pair<std::size_t, std::string>>;
+
+const std::string kBegin = "D\xe9"
+                           "but_orga";
+
+// LED on PB0; the main page and the RX RS232 page each set it once.
+Lines DrawnFlowchart() {
+    Lines lines;
+    for (std::size_t row = 1; row <= 32; ++row)
+        lines.push_back({row, "E "});
+    lines[8].second = "S LED";
+    lines[24].second = "E RX";
+    lines[25].second = "S TX";
+    std::string flags = PaddedTo("", 251);
+    InsertAtColumn(flags, PeripheralFields()[3].FlagColumn, "*");
+    InsertAtColumn(flags, PeripheralFields()[3].IndexColumns[0], "4"); // 9600 baud
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    lines.push_back({ClockLine, "6"});
+    for (int page : {0, 4}) {
+        lines.push_back({CellLineIndex(page, 1, 0, 0), kBegin});
+        lines.push_back({CellLineIndex(page, 1, 0, 1), ActionText({"LED=1", "", "", ""})});
+        lines.push_back({CellLineIndex(page, 1, 0, 2), "Fin_org"});
+    }
+    return lines;
+}
+
+struct FlowchartCompileTest : ::testing::Test {
+    void Compile(const Lines& lines) {
+        f.OpenProject("O ATmega16", lines);
+        ASSERT_EQ(form.ProjectKind, 2);
+        f.fake.files.Files["/q/projet.c"] = "last good file\r\n";
+        f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+            static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+            return 1;
+        });
+        f.fake.dialogs.Messages.clear();
+        form.SpeedButton6.UserClick();
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const ShownMessage& m : f.fake.dialogs.Messages)
+            texts.push_back(m.Text);
+        return texts;
+    }
+    AppFixture f;
+    TForm1& form = f.Start();
+};
+
+TEST_F(FlowchartCompileTest, ADrawnFlowchartIsWrittenAndShownInBothTabs) {
+    Compile(DrawnFlowchart());
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_GT(form.CodeText.Count(), 10u);
+    EXPECT_EQ(form.CodeText.Get(0), "#include <mega16.h>");
+    EXPECT_EQ(f.File("/q/projet.c"), form.TraceCodeText.ToText());
+    EXPECT_EQ(form.SelectedPageTab().Role, TabRole::CText);
+    EXPECT_EQ(form.AlgorithmText.Get(0), "Algorithme : /w/p.gro");
+    EXPECT_TRUE(form.ImprimerSchmatisation1.Enabled);
+    form.Timer1Timer();
+    EXPECT_TRUE(form.BitBtn1.Enabled);
+}
+
+TEST_F(FlowchartCompileTest, AnOpenPathShowsItsCellAndWritesNothing) {
+    struct Case {
+        int page;
+        TabRole role;
+    };
+    for (const Case& k : {Case{0, TabRole::MainPage}, Case{4, TabRole::InterruptPage}}) {
+        Lines lines = DrawnFlowchart();
+        lines.push_back({CellLineIndex(k.page, 1, 0, 2), ""}); // the path ends in nothing
+        Compile(lines);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Erreur Compilation"}) << k.page;
+        EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+        EXPECT_EQ(form.CodeText.Count(), 0u);
+        EXPECT_EQ(form.TraceCodeText.Count(), 0u);
+        EXPECT_EQ(form.AlgorithmText.Count(), 0u);
+        EXPECT_EQ(form.SelectedPageTab().Role, k.role);
+        EXPECT_EQ(form.CurrentFlowPage, k.page);
+        const int w = form.FlowCellWidth, h = form.FlowCellHeight;
+        EXPECT_EQ(form.Image22.Canvas.Pixel(w / 2, 2 * h + h / 2),
+                  form.Image29.Canvas.Pixel(49, 37))
+            << "the marker stands on the empty cell";
+        EXPECT_FALSE(form.ImprimerSchmatisation1.Enabled);
+        form.Timer1Timer();
+        EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
+    }
+}
+
+TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
+    Lines lines = DrawnFlowchart();
+    lines.push_back({ClockLine, "0"}); // 1 MHz
+    std::string flags = PaddedTo("", 251);
+    InsertAtColumn(flags, PeripheralFields()[3].FlagColumn, "*");
+    InsertAtColumn(flags, PeripheralFields()[3].IndexColumns[0], "9"); // 115200 cannot
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    Compile(lines);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("115200"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("1.0000 MHz"), std::string::npos);
+    EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+    EXPECT_EQ(form.CodeText.Count(), 0u);
+}
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "codegen/avr_flowchart_program.h"
+#include "tests/codegen/flowchart_program_fixture.h"
+
+namespace quorvel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool Has(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(AvrFlowchartProgram, ADebugBuildTracesTheMainPageInTheFileOnly) {
+    FlowchartProject p("ATmega16");
+    p.Output(9, "LED");
+    p.Sequence({ActionCell("LED=1")});
+    FlowchartFileResult file = FlowchartFile(p, true);
+    EXPECT_TRUE(Has(file.Trace(), "    step(256);"));
+    EXPECT_FALSE(Has(file.Code(), "    step(256);"));
+    EXPECT_TRUE(Has(file.Code(), "    #asm(\"sei\")"));
+    FlowchartFileResult plain = FlowchartFile(p, false);
+    EXPECT_FALSE(Has(plain.Trace(), "    step(256);"));
+    EXPECT_FALSE(Has(plain.Code(), "    #asm(\"sei\")"));
+    EXPECT_FALSE(Has(plain.Code(), " TIMSK=0x01;"));
+}
+
+TEST(AvrFlowchartProgram, Timer0SetUpByChip) {
+    for (const auto& [chip, line] :
+         {std::pair{"AT90S8515", " TIMSK=0x02;"}, std::pair{"ATmega32", " TIMSK=0x01;"}}) {
+        FlowchartProject p(chip);
+        p.On(Option::Timer0).Sequence({ActionCell("A=1")}).Sequence({ActionCell("B=1")}, 1);
+        p.config.Timer0Prescaler = 7;
+        p.config.Timer0Reload = 255;
+        const Lines code = FlowchartFile(p).Code();
+        EXPECT_TRUE(Has(code, line)) << chip;
+        EXPECT_TRUE(Has(code, " TCCR0 = 0x07;")) << chip;
+        // The reload in the routine and in init().
+        EXPECT_EQ(std::count(code.begin(), code.end(), " TCNT0 = 0xFF;"), 2) << chip;
+    }
+}
+
+TEST(AvrFlowchartProgram, UserRoutinesAreFollowedByAnEmptyLineInTheShownTextOnly) {
+    FlowchartProject p("ATmega16");
+    p.config.RoutineNames[0] = "CARRE";
+    p.config.RoutineBodies[0] = {"int CARRE(int x)", "{", "return x*x;", "}"};
+    p.Sequence({ActionCell("A=1")});
+    FlowchartFileResult file = FlowchartFile(p);
+    // What follows the body: the empty line of the routine (shown text
+    // only), then the one before init().
+    auto after = [](const Lines& text) {
+        auto body = std::find(text.begin(), text.end(), "return x*x;");
+        return body + 2 < text.end() ? Lines(body + 2, std::min(body + 5, text.end())) : Lines{};
+    };
+    EXPECT_EQ(after(file.Code()), (Lines{"", "", "void init(void)"}));
+    EXPECT_EQ(after(file.Trace()), (Lines{"", "void init(void)", "{"}));
+    EXPECT_TRUE(Has(file.AlgorithmText.Lines(), "Premiere fonction d\xe9"
+                                                "finie par l'utilisateur :CARRE"));
+}
+
+TEST(AvrFlowchartProgram, TheMonitoredNamesAreThe8And16BitVariables) {
+    FlowchartProject p("ATmega16");
+    p.Variables(0, {"a"}).Variables(3, {"w1", "w2"}).Variables(4, {"big"});
+    p.Sequence({ActionCell("A=1")});
+    EXPECT_EQ(FlowchartFile(p).Tables.Names(), (Lines{"a", "w1", "w2"}));
+}
+
+TEST(AvrFlowchartProgram, InterruptPagesCountTheirTabs) {
+    FlowchartProject p("ATmega16");
+    p.On(Option::Timer0).On(Option::Rs232, {4});
+    p.config.Timer0Prescaler = 3;
+    p.Sequence({ActionCell("A=1")});
+    p.Sequence({ActionCell("B=1")}, 1);
+    p.Sequence({ActionCell("C=1")}, 4);
+    FlowchartFileResult file = FlowchartFile(p);
+    ASSERT_EQ(file.FlowchartPages.size(), 3u);
+    EXPECT_EQ(file.FlowchartPages[0].Page, 1);
+    EXPECT_EQ(file.FlowchartPages[0].Tab, 1);
+    EXPECT_EQ(file.FlowchartPages[1].Page, 4);
+    EXPECT_EQ(file.FlowchartPages[1].Tab, 2);
+    EXPECT_EQ(file.FlowchartPages[2].Page, 0);
+    EXPECT_TRUE(file.FlowchartPages[2].ReachedEnd);
+    EXPECT_FALSE(file.Stopped());
+}
+
+TEST(AvrFlowchartProgram, AWalkErrorOnAnyPageStopsWithNothingToSave) {
+    for (int faulty : {4, 0}) {
+        FlowchartProject p("ATmega16");
+        p.On(Option::Rs232, {4});
+        p.Sequence({ActionCell("A=1")});
+        p.Sequence({ActionCell("C=1")}, 4);
+        p.Put(0, 2, "", faulty); // nothing below the action
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_TRUE(file.Stopped()) << faulty;
+        ASSERT_FALSE(file.FlowchartPages.empty());
+        const TranslatedPage& last = file.FlowchartPages.back();
+        EXPECT_EQ(last.Page, faulty);
+        EXPECT_EQ(last.Error, FlowWalkError::Walk);
+        EXPECT_EQ(last.Cell, (FlowCell{0, 2}));
+        EXPECT_TRUE(file.Code().empty() && file.Trace().empty() && file.AlgorithmText.Count() == 0);
+    }
+}
+
+TEST(AvrFlowchartProgram, AnRs232RateTheChipCannotMakeIsRefused) {
+    struct Case {
+        const char* chip;
+        int clock, speed;
+        bool refused;
+    };
+    for (const Case& k :
+         {Case{"ATmega16", 0, 9, true},   // 115200 baud at 1 MHz
+          Case{"AT90S8515", 15, 1, true}, // 1200 baud at 12 MHz: 624
+          Case{"ATmega16", 15, 1, false}, Case{"ATmega16", 6, 0, true}}) { // no rate chosen
+        FlowchartProject p(k.chip);
+        p.config.ClockIndex = k.clock;
+        p.On(Option::Rs232, {k.speed});
+        p.Sequence({ActionCell("A=1")});
+        p.Sequence({ActionCell("C=1")}, 4);
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_EQ(file.Stopped(), k.refused) << k.chip << k.clock << k.speed;
+        EXPECT_EQ(file.Errors.size(), k.refused ? 1u : 0u);
+        EXPECT_EQ(file.FlowchartPages.empty(), k.refused);
+    }
+    FlowchartProject p("AT90S8515");
+    p.config.ClockIndex = 15;
+    p.On(Option::Rs232, {1});
+    EXPECT_EQ(AvrFlowchartRefusal(p.Read()),
+              "RS232 : la vitesse de 1200 bauds ne peut pas \xea"
+              "tre obtenue avec l'horloge de 12.0000 MHz. Choisissez une autre vitesse ou une "
+              "autre horloge.");
+}
+
+} // namespace
+} // namespace quorvel
