@@ -3,8 +3,8 @@
 // the monitor session reads its steps, ports and variables as they change.
 #include <gtest/gtest.h>
 
-#include "codegen/avr_debug_link.h"
 #include "codegen/avr_generator.h"
+#include "tests/codegen/flowchart_program_fixture.h"
 #include "tests/codegen/test_project.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
@@ -111,54 +111,44 @@ TEST(LinkEndToEnd, AvrGrafcetStepsPortsAndVariablesFollowTheInputs) {
     EXPECT_EQ(session.Timeouts(), 0);
 }
 
-// A flowchart's main page as the translator writes it with the debug
-// build: a trace call at each block, here three blocks in a loop, around
-// the board side of the link as the generator writes it.
-std::string TracedFlowchartProgram() {
-    std::vector<std::string> lines = {"#include <mega16.h>", "#include <delay.h>", "",
-                                      "unsigned char n;"};
-    Append(lines, AvrFlowLinkDeclarations());
-    lines.push_back("");
-    Append(
-        lines,
-        AvrLinkRoutines(
-            {"ATmega16", LinkProgram::Flowchart, "//Sous programme \"Mise au point\"", {"n"}, {}}));
-    // PB0 an output for the program, PB6 the link's data line.
-    Append(lines, {"void init(void)", "{", " PORTB=0x00;", " DDRB=0x41;"});
-    Append(lines, AvrLinkTimerSetup("ATmega16"));
-    Append(lines, {" TIMSK=0x40;", "}", "", "void main(void)", "{", "init();", "#asm(\"sei\")",
-                   "while (1)", "    {", "    step(257);", "    n=n+1;", "    PORTB.0=1;",
-                   "    step(513);", "    PORTB.0=0;", "    step(770);", "    }", "}"});
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
+// A generated AVR flowchart built with the debug link: its main page stops
+// at each traced block until the PC has read a frame.
 TEST(LinkEndToEnd, AvrFlowchartAdvancesOneTracedBlockPerFrame) {
-    auto build = testtools::BuildCodeVisionProgram(TracedFlowchartProgram(), "ATmega16");
-    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    FlowchartProject p("ATmega16");
+    p.Output(9, "LED").Variables(1, {"n"});
+    p.Sequence({ActionCell("LED=1"), CalculationText({"n=n+1", "", "", ""}), ActionCell("LED=0")});
+    FlowchartFileResult file = FlowchartFile(p, true);
+    ASSERT_FALSE(file.Stopped());
+    const std::string text = file.TraceCodeText.ToText();
+    auto build = testtools::BuildCodeVisionProgram(text, "ATmega16");
+    ASSERT_TRUE(build.Ok) << build.Diagnostics << text;
     AvrSimulation sim(build.ElfPath, "atmega16", 4000000);
     ASSERT_TRUE(sim.Ok()) << sim.Error();
     SimulatedAvrPort port(sim);
-    // Without requests the program waits at its first block.
+    // Without requests the program waits at its first traced block.
     port.Wait(300000);
+    EXPECT_TRUE(sim.Output('B', 0));
     EXPECT_EQ(sim.Variable("n"), 0u);
 
     MonitorSession session(port);
-    session.Configure(LinkFamily::Avr, LinkProgram::Flowchart, {1});
+    std::vector<int> slots =
+        NamedSlotsOf(std::span<const std::string>(file.Tables.MonitoredNameTable).subspan(1));
+    ASSERT_EQ(slots, (std::vector<int>{1}));
+    session.Configure(LinkFamily::Avr, LinkProgram::Flowchart, slots);
     session.Connect(true);
-    const std::uint16_t blocks[] = {257, 513, 770};
-    for (int frame = 0; frame < 7; ++frame) {
-        ASSERT_TRUE(NextFrame(session, port)) << frame;
+    struct Frame {
+        std::uint16_t block;
+        int led;
+        std::uint16_t n;
+    } frames[] = {{256, 1, 0}, {512, 1, 1}, {768, 0, 1}};
+    for (const Frame& expected : frames) {
+        ASSERT_TRUE(NextFrame(session, port)) << expected.block;
         const FrameValues& v = session.Values();
-        EXPECT_EQ(v.BlockPosition, blocks[frame % 3]) << frame;
-        // The frame of block 2 is sent after block 1 ran: LED on, n counted.
-        EXPECT_EQ(v.Ports.B & 0x01, frame % 3 == 1 ? 1 : 0) << frame;
-        EXPECT_EQ(v.Monitored[1], (frame + 2) / 3) << frame;
+        EXPECT_EQ(v.BlockPosition, expected.block);
+        EXPECT_EQ(v.Ports.B & 0x01, expected.led) << expected.block;
+        EXPECT_EQ(v.Monitored[1], expected.n) << expected.block;
     }
     session.Release();
-    EXPECT_EQ(sim.Variable("n"), 3u);
 }
 
 } // namespace
