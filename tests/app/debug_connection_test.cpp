@@ -111,6 +111,35 @@ TEST(DebugConnection, SilentBoardEndsWithTheConnectionProblemMessage) {
     EXPECT_EQ(f.board.Writes.back(), 0x0B); // the request withdrawn
 }
 
+// The give-up closes the I/O window, except on an AVR Grafcet connection.
+TEST(DebugConnection, GiveUpClosesTheIoWindowButOnAnAvrGrafcet) {
+    struct Case {
+        const char* family;
+        const char* header;
+        LinkProgram program;
+        bool stays;
+    } cases[] = {
+        {"AVR", "G ATmega16", LinkProgram::Grafcet, true},
+        {"AVR", "O ATmega16", LinkProgram::Flowchart, false},
+        {"PIC", "G PIC16F877", LinkProgram::Grafcet, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        DebugFixture f(c.family, c.header, c.program);
+        f.board.Silent = true;
+        TForm1& f1 = f.F1();
+        f1.AUTRECARTE1.Checked = false;
+        f1.BREVANLPT1.Checked = true;
+        f1.Connection1Click();
+        f.fake.host.AnswerModal("TForm23", [](Form&) { return 0; }); // left open
+        std::uint64_t before = f.fake.clock.now;
+        f1.VisualisationES1Click();
+        bool closedByGiveUp = f.fake.clock.now - before < 10000;
+        EXPECT_EQ(closedByGiveUp, !c.stays);
+        EXPECT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    }
+}
+
 TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
     DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
     TForm1& f1 = f.F1();
