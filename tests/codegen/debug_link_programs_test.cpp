@@ -35,6 +35,26 @@ TEST(DebugLinkPrograms, AvrGrafcetOnTheTimer2Group) {
     EXPECT_TRUE(build.Ok) << build.Diagnostics;
 }
 
+// Each chip's link timer, its registers and its interrupt vector.
+TEST(DebugLinkPrograms, AGrafcetWithTheLinkBuildsForEveryAvrChip) {
+    for (const char* chip : {"AT90S2313", "AT90S8515", "AT90S8535", "ATmega16", "ATmega32",
+                             "ATmega323", "ATmega8515", "ATmega8535"}) {
+        SCOPED_TRACE(chip);
+        // Ports B and D only, which every chip has.
+        TestProject p(chip);
+        p.Output(9, "LED").Input(25, "BP");
+        p.InitialStep(0, 1, 1, {"LED"}).Transition(0, 2, "BP", "((BP))");
+        p.Step(0, 3, 2).Transition(0, 4, "_BP", "((!BP))").Jump(0, 5, 1);
+        GeneratorInput in = p.Read();
+        in.DebugBuild = true;
+        MonitoredTables tables;
+        GeneratedTexts out = GenerateAvrSource(in, tables);
+        ASSERT_FALSE(out.Stopped());
+        auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), chip);
+        EXPECT_TRUE(build.Ok) << build.Diagnostics;
+    }
+}
+
 TEST(DebugLinkPrograms, AvrFlowchartOnTheTimer1GroupWithoutPortsAAndC) {
     FlowchartProject p("AT90S2313");
     p.Output(9, "LED").Variables(1, {"n"}).Variables(5, {"grand"});
