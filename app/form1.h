@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@
 #include "editor/pick_lists.h"
 #include "platform/form.h"
 #include "toolchain/debug_menu_state.h"
+#include "toolchain/monitor_session.h"
+#include "toolchain/wireless_exchange.h"
 
 namespace quorvel {
 
@@ -382,6 +385,20 @@ class TForm1 : public Form {
     void TabControl1Change();
     void HidePalette();
 
+    // ---- the debugging connection and what it last read ----
+    std::uint16_t ExecutingBlockPos = 0; // low byte column, high byte row
+    BoardPorts BoardPortValues;
+    std::array<std::uint16_t, MonitoredSlotCount + 1> MonitoredValues{}; // by slot
+    std::array<std::uint16_t, StepWordCount> ActiveStepWords{}, PreviousStepWords{};
+    void Reset1Click();
+    void Connection1Click();
+    void DconnectionavecleC1Click();
+    void Run1Click();
+    void Stop1Click();
+    void Timer2Timer();
+    const MonitorSession* Monitor() const { return monitor_.get(); }
+    WirelessExchange Wireless{services().registry};
+
     // ---- Edit menu, debugging display, run modes, about and help ----
     void Edition1Click();
     void VisualisationES1Click();
@@ -391,10 +408,6 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
-    // ---- the Compiler command ----
-    void SpeedButton6Click();
-    void GenerateAvrSource();
-    void GeneratePicSource();
     // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
     void BitBtn1Click();
     // The program of the last generation carries the debug link.
@@ -404,6 +417,10 @@ class TForm1 : public Form {
     // after a reported failure.
     bool LoadSettingsForChange(LineBuffer& settings);
     bool SaveSettings(const LineBuffer& settings);
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
+    void GeneratePicSource();
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
@@ -534,6 +551,14 @@ class TForm1 : public Form {
     bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
     void ShowToolChainProblem(const std::string& text);
 
+    // The debugging connection's steps.
+    bool OpenParallelPort(bool quiet);
+    bool ConfigureMonitor();
+    void TakeFrame();
+    void GiveUpMonitoring(bool avrGrafcet);
+    void ShowLiveDisplay();
+
+    std::unique_ptr<MonitorSession> monitor_;
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;

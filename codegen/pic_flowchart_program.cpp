@@ -5,6 +5,7 @@
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
+#include "codegen/pic_debug_link.h"
 #include "codegen/pic_flowchart_library.h"
 #include "codegen/pic_routines.h"
 #include "document/columns.h"
@@ -48,7 +49,7 @@ void AppendVariables(const PicFlowchartInput& input, PicTexts& out) {
         out.C(types[t] + Joined(names) + ";");
         out.Algo(texts[headings[t]] + Joined(names));
     }
-    // debug link: with the link, its three variable lines go here (trace text).
+    if (input.Setup.DebugLink) out.TraceOnly(PicLinkVariables(LinkProgram::Flowchart));
     out.C("");
     out.Algo("");
 }
@@ -112,7 +113,7 @@ bool AppendInterruptRoutine(const PicFlowchartInput& input, const PicPageTransla
     const LanguageTable& texts = input.Texts;
     bool pages = input.Setup.AnyInterruptPage();
     if (!pages && !input.Setup.DebugLink) return true;
-    // debug link: with the link, the prototype of lpt goes here (trace text).
+    if (input.Setup.DebugLink) out.TraceOnly(PicLinkPrototype());
     if (pages) {
         out.Algo(texts[AlgoInterruptProcedure]);
         out.Algo("   " + texts[WordBegin]);
@@ -120,7 +121,9 @@ bool AppendInterruptRoutine(const PicFlowchartInput& input, const PicPageTransla
     RoutineFrame(
         pages, {"#pragma origin 4", "interrupt int_server(void)", "{", "int_save_registers"}, out);
     if (!AppendInterruptPages(input, translate, tab, out)) return false;
-    // debug link: with the link, its Timer1 block goes here (trace text).
+    if (input.Setup.DebugLink)
+        out.TraceOnly(PicLinkInterruptBlock(
+            {input.Setup.Chip, LinkProgram::Flowchart, "", input.Setup.MonitoredNames, {}}));
     RoutineFrame(pages, {"int_restore_registers", "}", ""}, out);
     if (pages) {
         out.Algo("   " + texts[WordEnd]);
@@ -208,7 +211,7 @@ void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out) {
     out.Algo(texts[AlgoPortsConfig]);
     out.C({"", "void init(void)", "{"});
     AppendPicPortDirectionLines(s.Chip, s.Pins, s.DebugLink, out);
-    // debug link: with the link, the Timer1 set-up lines go here (trace text).
+    if (s.DebugLink) out.TraceOnly(PicLinkTimerSetup(s.Chip));
     if (s.Timer0.On) {
         out.Algo(texts[AlgoTimer0Config]);
         out.C(" TMR0 = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Reload)) + ";");
@@ -224,12 +227,15 @@ bool AppendPicFlowchartProgram(const PicFlowchartInput& input, const PicPageTran
                                PicTexts& out) {
     const PicFlowchartSetup& s = input.Setup;
     AppendPicPinDeclarations(s.Chip, s.Pins, false, input.Texts, out);
-    // debug link: with the link, its pin declarations go here (trace text).
+    if (s.DebugLink) out.TraceOnly(PicLinkPinDeclarations(LinkProgram::Flowchart));
     AppendVariables(input, out);
     AppendPrototypes(input, out);
     int tab = 0;
     if (!AppendInterruptRoutine(input, translate, tab, out)) return false;
-    // debug link: with the link, the routines lpt and step go here (trace text).
+    if (s.DebugLink) {
+        out.TraceOnly(PicLptRoutine(LinkProgram::Flowchart));
+        out.TraceOnly(PicStepRoutine());
+    }
     AppendLibraryRoutines(input, out);
     AppendPicFlowchartInit(input, out);
     AppendMain(input, out);

@@ -14,6 +14,7 @@ struct PicFlowchartSetup {
     AnalogueChannels Channels{};
     PicPins Pins{};
     bool DebugLink = false;
+    std::vector<std::string> MonitoredNames; // the link sends them after the ports
 
     struct {
         bool On = false;

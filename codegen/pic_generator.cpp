@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/avr_frame.h"
+#include "codegen/debug_link_text.h"
 #include "codegen/grafcet_cycle.h"
 #include "codegen/grafcet_structure_check.h"
 #include "codegen/pic_chip.h"
@@ -123,6 +124,8 @@ void GenerateGrafcet(const GeneratorInput& in, const PicStages& stages, PicGener
     PicGrafcetSetup setup = PicGrafcetSetupOf(in);
     RecordStepPositions(result.Tables, in.Doc());
     FillGrafcetNames(result.Tables, setup.StepTimers, setup.StepTimers.size(), in.Project.Analogue);
+    setup.MonitoredNames = result.Tables.Names();
+    setup.PlacedSteps = PlacedStepsOf(result.Tables.StepColumn, result.Tables.StepRow);
     PicGrafcetInput input{in.Doc(),
                           *in.Texts,
                           setup,
@@ -143,6 +146,7 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
                             in.Project.Library ? std::optional(in.Project.LibraryName)
                                                : std::nullopt,
                             p.Int1 || p.Pwm1 || p.Pwm2 || p.Watchdog};
+    input.Setup.MonitoredNames = result.Tables.Names();
     out.CodeAlsoToTrace = true;
     if (!AppendPicFlowchartProgram(input, stages.TranslatePage, out))
         result.Outcome = PicOutcome::PageFault;
@@ -150,10 +154,12 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
 
 } // namespace
 
-PicGeneration GeneratePicProgram(const GeneratorInput& in) {
+PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages) {
     PicGeneration result;
-    PicStages stages = PicGrafcetStages(in, result.StructureFaults);
-    stages.TranslatePage = PicPageStage(in, result.Pages);
+    PicStages system = PicGrafcetStages(in, result.StructureFaults);
+    if (!stages.GrafcetHasFault) stages.GrafcetHasFault = system.GrafcetHasFault;
+    if (!stages.TranslateCycle) stages.TranslateCycle = system.TranslateCycle;
+    if (!stages.TranslatePage) stages.TranslatePage = PicPageStage(in, result.Pages);
     result.Tables.Reset();
     if (auto refusal = Refusal(in)) {
         result.Outcome = PicOutcome::Refused;

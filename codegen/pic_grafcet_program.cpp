@@ -1,6 +1,7 @@
 #include "codegen/pic_grafcet_program.h"
 
 #include "codegen/grafcet_page.h"
+#include "codegen/pic_debug_link.h"
 #include "codegen/pic_pin_map.h"
 #include "document/project_document.h"
 
@@ -50,13 +51,16 @@ void AppendVariables(const PicGrafcetInput& input, PicTexts& out) {
     if (s.FastCounter) out.C({"uns16 CR1;", "bit I_CR1,D_CR1;"});
     auto channels = ChannelNames(s.Channels);
     if (!channels.empty()) out.C("uns16 " + Joined("", channels) + ";");
-    // debug link: with the link, the frame's word variables go here.
+    if (s.DebugLink) out.C(PicLinkVariables(LinkProgram::Grafcet));
     out.C("");
 }
 
 void AppendPrototypes(const PicGrafcetInput& input, PicTexts& out) {
     AppendPicUserPrototypes(input.Routines, out);
-    // debug link: with the link, the prototype of lpt and an empty line go here.
+    if (input.Setup.DebugLink) {
+        out.C(PicLinkPrototype());
+        out.C("");
+    }
     if (AnyChannel(input.Setup.Channels)) out.C("uns16 CAN(uns8 entree);");
 }
 
@@ -65,7 +69,7 @@ void AppendRoutines(const PicGrafcetInput& input, PicTexts& out) {
     out.Algo("   " + input.Texts[WordEnd]);
     out.Algo("");
     out.C("");
-    // debug link: with the link, the routine lpt goes here.
+    if (input.Setup.DebugLink) out.C(PicLptRoutine(LinkProgram::Grafcet));
     if (input.Keypad) AppendPicKeyb(input.KeypadPort, KeybHeading::Grafcet, out);
     if (AnyChannel(input.Setup.Channels)) AppendPicCan(input.Texts, out);
     out.C("");
@@ -104,8 +108,7 @@ void AppendPicGrafcetProgram(const PicGrafcetInput& input, const PicCycleTransla
                              PicTexts& out) {
     const PicGrafcetSetup& s = input.Setup;
     AppendPicPinDeclarations(s.Chip, s.Pins, true, input.Texts, out);
-    // debug link: with the link, "//E-S Mise au point", its three pins and an
-    // empty line go here.
+    if (s.DebugLink) out.C(PicLinkPinDeclarations(LinkProgram::Grafcet));
     AppendVariables(input, out);
     AppendPrototypes(input, out);
     AppendRoutines(input, out);

@@ -2,6 +2,7 @@
 
 #include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
+#include "codegen/pic_debug_link.h"
 #include "document/columns.h"
 
 namespace quorvel {
@@ -124,10 +125,8 @@ void AppendPort(char letter, std::uint8_t tris, PicTexts& out) {
 } // namespace
 
 std::uint8_t PicTrisBValue(std::uint8_t inputMask, bool debugLink) {
-    // debug link: with the link, RB3 (VALID) and RB6 (CLOCK) become inputs and
-    // RB7 (DATA) an output; the adjustment of the mask goes here.
-    (void)debugLink;
-    return inputMask;
+    // The link takes RB3 (VALID) and RB6 (CLOCK) as inputs, RB7 (DATA) as output.
+    return debugLink ? PicLinkTrisb(inputMask) : inputMask;
 }
 
 void AppendPicPortDirectionLines(std::string_view chip, const PicPins& pins, bool debugLink,

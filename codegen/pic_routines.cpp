@@ -5,6 +5,7 @@
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
+#include "codegen/pic_debug_link.h"
 #include "config/clock_table.h"
 
 namespace quorvel {
@@ -54,7 +55,9 @@ void AppendPicGrafcetInterruptRoutine(const PicGrafcetSetup& setup, PicTexts& ou
     out.C({"#pragma origin 4", "interrupt int_server(void)", "{", "int_save_registers"});
     AppendTimer0Block(setup, out);
     if (setup.FastCounter) AppendFastCounterBlock(out);
-    // debug link: with the link, its Timer1 block (frame to the PC) goes here.
+    if (setup.DebugLink)
+        out.C(PicLinkInterruptBlock(
+            {setup.Chip, LinkProgram::Grafcet, "", setup.MonitoredNames, setup.PlacedSteps}));
     out.C({"int_restore_registers", "}"});
 }
 
@@ -123,7 +126,7 @@ void AppendPicGrafcetInit(const PicGrafcetSetup& setup, const LanguageTable& tex
     out.Algo("");
     AppendPicInterruptEnables(setup.Chip, out);
     out.C({" T0IF = 0;", " T0IE = 1;"});
-    // debug link: with the link, the Timer1 set-up lines go here.
+    if (setup.DebugLink) out.C(PicLinkTimerSetup(setup.Chip));
     if (setup.FastCounter)
         out.C({" INTE = 1;", " INTEDG = 1;"});
     else

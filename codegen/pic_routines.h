@@ -25,6 +25,10 @@ struct PicGrafcetSetup {
     // The step timers, in the order of the timer pick list.
     std::vector<std::string> StepTimers;
     bool DebugLink = false;
+    // The named monitored slots and the steps placed on the page, for the
+    // link's frame.
+    std::vector<std::string> MonitoredNames;
+    std::vector<int> PlacedSteps;
     PicPins Pins{};
 };
 

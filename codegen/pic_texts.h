@@ -22,7 +22,14 @@ struct PicTexts {
         for (const char* line : lines)
             C(std::string(line));
     }
+    void C(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            C(line);
+    }
     void TraceOnly(const std::string& line) { Trace.push_back(line); }
+    void TraceOnly(const std::vector<std::string>& lines) {
+        Trace.insert(Trace.end(), lines.begin(), lines.end());
+    }
     void Algo(const std::string& line) { Algorithm.push_back(line); }
 };
 

@@ -63,7 +63,10 @@ TEST_F(PicFlowchartProgramTest, TheDebugLinkAloneFramesTheRoutineInTheSavedFileO
     std::size_t head = IndexOf(out.Trace, "#pragma origin 4");
     ASSERT_LT(head, out.Trace.size());
     EXPECT_EQ(out.Trace[head + 3], "int_save_registers");
-    EXPECT_EQ(out.Trace[head + 4], "int_restore_registers");
+    // The link's Timer1 block is the routine's only block.
+    EXPECT_EQ(out.Trace[head + 5], "if (TMR1IF)");
+    std::size_t end = IndexOf(out.Trace, "int_restore_registers");
+    EXPECT_EQ(out.Trace[end - 2], "};");
     EXPECT_TRUE(Has(out.Code, " T0IE = 0;")); // the link asks for the interrupt enables
 }
 
