@@ -7,6 +7,7 @@
 #include "codegen/avr_generator.h"
 #include "document/project_document.h"
 #include "document/settings_file.h"
+#include "toolchain/debug_menu_state.h"
 
 namespace quorvel {
 namespace {
@@ -45,7 +46,7 @@ void TForm1::SpeedButton6Click() {
         GenerateAvrSource();
     else
         GeneratePicSource();
-    ResetDebuggingState();
+    ResetDebugMenuAfterCompile(DebugMenuItems());
 }
 
 void TForm1::Inform(const std::string& text) {

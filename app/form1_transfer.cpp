@@ -12,8 +12,7 @@
 namespace quorvel {
 
 bool TForm1::DebugBuildChosen() const {
-    auto* with = dynamic_cast<RadioButton*>(Windows().Form22.FindControl("RadioButton1"));
-    return with && with->Checked();
+    return Windows().Form22.RadioButton1.Checked();
 }
 
 void TForm1::BitBtn1Click() {
