@@ -408,6 +408,10 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
+    void GeneratePicSource();
     // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
     void BitBtn1Click();
     // The program of the last generation carries the debug link.
@@ -417,9 +421,6 @@ class TForm1 : public Form {
     // after a reported failure.
     bool LoadSettingsForChange(LineBuffer& settings);
     bool SaveSettings(const LineBuffer& settings);
-    // ---- the Compiler command ----
-    void SpeedButton6Click();
-    void GenerateAvrSource();
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();
@@ -437,9 +438,6 @@ class TForm1 : public Form {
     // In the order of the pages: the C tab, or the faulty page with its
     // marker and message (the generated texts are then emptied).
     void ShowTranslatedPages(const std::vector<TranslatedPage>& pages);
-
-    // ---- COMPILER for the PIC family: "pic.c" in the program folder ----
-    void GeneratePicSource();
 
     // ---- element properties and the copy to the system clipboard ----
     void Proprits1Click();
@@ -468,7 +466,6 @@ class TForm1 : public Form {
     void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
-    void SavePicFile(const std::vector<std::string>& text);
     void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codegen/avr_flowchart_tables.h"
+#include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_debug_link.h"
 #include "codegen/pic_flowchart_library.h"
@@ -56,6 +57,8 @@ void AppendVariables(const PicFlowchartInput& input, PicTexts& out) {
 void AppendPrototypes(const PicFlowchartInput& input, PicTexts& out) {
     const PicFlowchartSetup& s = input.Setup;
     out.C({"void delay_ms(uns16 millisec);", "void delay_us(uns16 microsec);"});
+    // CAN() is defined after the interrupt routine, whose pages may read a channel.
+    if (AnyChannel(s.Channels)) out.C("uns16 CAN(uns8 entree);");
     if (s.Rs232.On && IsPic87x(s.Chip))
         out.C({"unsigned char RX_RS232();", "void TX_RS232(uns8 valeur);", ""});
     if (s.Lcd.On)
@@ -63,7 +66,7 @@ void AppendPrototypes(const PicFlowchartInput& input, PicTexts& out) {
                "void lcd_gotoxy(uns8 x,uns8 y);", "void lcd_init(uns8 taille);",
                "void lcd_aff_nbr(int16 valeur);", "void lcd_putsf(const char *__texte);", ""});
     if (s.Keypad.On) out.C({"uns8 Keyb();", ""});
-    AppendPicUserPrototypes(input.Document, input.Routines, out);
+    AppendPicUserPrototypes(input.Routines, out);
 }
 
 // Lines that open or close the interrupt routine: in the shown copy only
@@ -83,7 +86,7 @@ bool AppendInterruptPages(const PicFlowchartInput& input, const PicPageTranslato
     const LanguageTable& texts = input.Texts;
     if (s.Timer0.On) {
         out.C({"if (T0IF)", "{", "    T0IF = 0;"});
-        out.C("    TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
+        out.C("    TMR0 = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Reload)) + ";");
         if (!translate(kTimer0PageBase, ++tab, out)) return false;
     }
     if (s.Int0.On) {
@@ -134,7 +137,7 @@ void AppendUserBodies(const PicFlowchartInput& input, PicTexts& out) {
         AlgoUserFunction1,  AlgoUserFunction2,  AlgoUserFunction3,
         AlgoUserProcedure1, AlgoUserProcedure2, AlgoUserProcedure3};
     for (const UserRoutine& routine : input.Routines) {
-        AppendPicUserBody(input.Document, routine, out);
+        AppendPicUserBody(routine, out);
         out.Code.push_back("");
         out.Algo(input.Texts[headings[static_cast<std::size_t>(routine.Row)]] + routine.Name);
         out.Algo("");
@@ -177,7 +180,7 @@ void AppendSerialSetup(const PicFlowchartInput& input, PicTexts& out) {
     if (IsPic87x(s.Chip)) {
         // Refused before generation when no form of the register fits.
         auto baud = PicBaudRegister(s.ClockIndex, s.Rs232.BaudIndex);
-        out.C(" SPBRG = 0x" + Hex2(static_cast<std::uint32_t>(baud ? baud->Spbrg : 0)) + ";");
+        out.C(" SPBRG = 0x" + Hex2(static_cast<unsigned>(baud ? baud->Spbrg : 0)) + ";");
         out.C(baud && !baud->HighSpeed ? " TXSTA = 0x20;" : " TXSTA = 0x24;");
         out.C({" RCIE = 1;", " RCSTA = 0x90;"});
     }
@@ -211,8 +214,8 @@ void AppendPicFlowchartInit(const PicFlowchartInput& input, PicTexts& out) {
     if (s.DebugLink) out.TraceOnly(PicLinkTimerSetup(s.Chip));
     if (s.Timer0.On) {
         out.Algo(texts[AlgoTimer0Config]);
-        out.C(" TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Reload)) + ";");
-        out.C(" OPTION = 0x" + Hex2(static_cast<std::uint32_t>(s.Timer0.Prescaler - 1)) + ";");
+        out.C(" TMR0 = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Reload)) + ";");
+        out.C(" OPTION = 0x" + Hex2(static_cast<unsigned>(s.Timer0.Prescaler - 1)) + ";");
     }
     AppendInterruptEnables(input, out);
     AppendPicConverterSetup(s.Chip, s.Channels, texts, out);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "codegen/avr_frame.h"
 #include "codegen/debug_link_text.h"
+#include "codegen/grafcet_cycle.h"
+#include "codegen/grafcet_structure_check.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
 
@@ -22,10 +25,10 @@ std::vector<std::string> PicStepTimers(const GeneratorInput& in) {
 
 std::vector<UserRoutine> UserRoutinesOf(const GeneratorInput& in) {
     std::vector<UserRoutine> routines;
-    for (std::size_t j = 0; j < in.Project.Routines.size(); ++j) {
-        const RoutineChoice& row = in.Project.Routines[j];
-        if (row.Enabled && !row.Name.empty()) routines.push_back({static_cast<int>(j), row.Name});
-    }
+    for (std::size_t j = 0; j < in.Project.Routines.size(); ++j)
+        if (AvrRoutineInUse(in, j))
+            routines.push_back(
+                {static_cast<int>(j), in.Project.Routines[j].Name, AvrRoutineBody(in, j)});
     return routines;
 }
 
@@ -69,6 +72,20 @@ PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedP
         out.Algorithm.insert(out.Algorithm.end(), text.Algorithm.begin(), text.Algorithm.end());
         return text.Error == FlowWalkError::None;
     };
+}
+
+PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults) {
+    PicStages stages;
+    stages.GrafcetHasFault = [&in, &faults] {
+        faults = CheckGrafcetStructure(in.Doc(), *in.Texts);
+        return !faults.empty();
+    };
+    stages.TranslateCycle = [&in](PicTexts& out) {
+        LineBuffer code;
+        TranslateGrafcetCycle(in, PicCycleForms(), code);
+        out.Code.insert(out.Code.end(), code.Lines().begin(), code.Lines().end());
+    };
+    return stages;
 }
 
 namespace {
@@ -137,9 +154,10 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
 
 } // namespace
 
-PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages) {
+PicGeneration GeneratePicProgram(const GeneratorInput& in) {
     PicGeneration result;
-    if (!stages.TranslatePage) stages.TranslatePage = PicPageStage(in, result.Pages);
+    PicStages stages = PicGrafcetStages(in, result.StructureFaults);
+    stages.TranslatePage = PicPageStage(in, result.Pages);
     result.Tables.Reset();
     if (auto refusal = Refusal(in)) {
         result.Outcome = PicOutcome::Refused;

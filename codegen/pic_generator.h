@@ -1,13 +1,14 @@
 #pragma once
 // The C generator of the PIC chips: the whole CC5X program of a Grafcet or a
 // flowchart, its algorithm text and the monitored tables, from one
-// generator input. Checking and translating the diagram are stages handed
-// in, so that the window shows their faults on the page.
+// generator input. The structure check and the page walks report their
+// faults in the result, for the window to show on the page.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "codegen/diagnostic.h"
 #include "codegen/flowchart_translator.h"
 #include "codegen/generator_input.h"
 #include "codegen/monitored_tables.h"
@@ -35,6 +36,9 @@ struct PicGeneration {
     std::string Refusal; // the message of a refused generation
     std::vector<std::string> CodeText, TraceCodeText, AlgorithmText;
     MonitoredTables Tables;
+    // The faults of a Grafcet that breaks a structure rule, in the order of
+    // the rules, each with its cell.
+    std::vector<Diagnostic> StructureFaults;
     // The flowchart pages walked, in order, for the window to show.
     std::vector<TranslatedPage> Pages;
     // The text of "pic.c": the shown copy of a Grafcet, the traced text otherwise.
@@ -60,7 +64,10 @@ std::vector<UserRoutine> UserRoutinesOf(const GeneratorInput& in);
 // walked page in pages.
 PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedPage>& pages);
 
-// Stages left empty are the system's own.
-PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages = {});
+// The structure check and the cycle translation of the system, in the
+// PIC forms; the faults found go to faults.
+PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults);
+
+PicGeneration GeneratePicProgram(const GeneratorInput& in);
 
 } // namespace quorvel

@@ -1,8 +1,8 @@
 #include "codegen/pic_grafcet_program.h"
 
+#include "codegen/grafcet_page.h"
 #include "codegen/pic_debug_link.h"
 #include "codegen/pic_pin_map.h"
-#include "document/columns.h"
 #include "document/project_document.h"
 
 namespace quorvel {
@@ -11,7 +11,7 @@ std::vector<std::string> PicStepNumbers(const LineBuffer& document) {
     std::vector<std::string> numbers;
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
         if (document.Get(line).starts_with("Etape"))
-            numbers.push_back(FieldAt(document.Get(line), 20, 2));
+            numbers.push_back(ShortStepNumber(document.Get(line)));
     return numbers;
 }
 
@@ -56,7 +56,7 @@ void AppendVariables(const PicGrafcetInput& input, PicTexts& out) {
 }
 
 void AppendPrototypes(const PicGrafcetInput& input, PicTexts& out) {
-    AppendPicUserPrototypes(input.Document, input.Routines, out);
+    AppendPicUserPrototypes(input.Routines, out);
     if (input.Setup.DebugLink) {
         out.C(PicLinkPrototype());
         out.C("");
@@ -80,7 +80,7 @@ void AppendUserBodies(const PicGrafcetInput& input, PicTexts& out) {
     out.C({"", "//Fonctions d\xe9"
                "finies par l'utilisateur"});
     for (const UserRoutine& routine : input.Routines) {
-        AppendPicUserBody(input.Document, routine, out);
+        AppendPicUserBody(routine, out);
         out.C("");
     }
 }
@@ -93,7 +93,7 @@ void AppendMainSetUp(const PicGrafcetInput& input, PicTexts& out) {
     if (input.Setup.FastCounter) out.C("CR1=0;");
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line) {
         const std::string& cell = input.Document.Get(line);
-        std::string number = FieldAt(cell, 20, 2);
+        std::string number = ShortStepNumber(cell);
         if (cell.starts_with("Etape initiale"))
             out.C("X" + number + "=1;");
         else if (cell.starts_with("Etape*"))

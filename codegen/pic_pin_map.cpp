@@ -1,6 +1,6 @@
 #include "codegen/pic_pin_map.h"
 
-#include "codegen/avr_flowchart_tables.h"
+#include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_debug_link.h"
 #include "document/columns.h"
@@ -118,7 +118,7 @@ std::uint8_t PortMask(const PicPins& pins, int firstRow) {
 }
 
 void AppendPort(char letter, std::uint8_t tris, PicTexts& out) {
-    out.C(std::string(" TRIS") + letter + "=0x" + Hex2(static_cast<std::uint32_t>(tris)) + ";");
+    out.C(std::string(" TRIS") + letter + "=0x" + Hex2(static_cast<unsigned>(tris)) + ";");
     out.C(std::string(" PORT") + letter + "=0x00;");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/avr_flowchart_tables.h"
+#include "codegen/avr_frame.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_debug_link.h"
 #include "config/clock_table.h"
@@ -16,7 +17,7 @@ bool AnyChannel(const AnalogueChannels& channels) {
 std::optional<std::string> PicTimer0ReloadLine(int clockIndex) {
     const ClockEntry* clock = ClockAt(clockIndex);
     if (clock == nullptr || !clock->Timer0Reload) return std::nullopt;
-    return " TMR0 = 0x" + Hex2(static_cast<std::uint32_t>(*clock->Timer0Reload)) + ";";
+    return " TMR0 = 0x" + Hex2(static_cast<unsigned>(*clock->Timer0Reload)) + ";";
 }
 
 namespace {

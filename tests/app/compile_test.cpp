@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "codegen/form22.h"
 #include "editor/grafcet_cells.h"
 
 namespace quorvel {
@@ -160,11 +161,14 @@ TEST(CompileCommand, AProjectOfAnotherFamilyGoesToThePicGenerator) {
     AppFixture f;
     TForm1& form = f.Start();
     form.ProjectDocument.Set(0, "");
-    f.fake.host.AnswerModal("TForm22", [](Form&) { return 2; });
+    f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+        static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+        return 1;
+    });
     form.SpeedButton6Click();
-    ASSERT_FALSE(f.fake.host.ModalLog().empty());
-    EXPECT_EQ(f.fake.host.ModalLog().back(), "TForm22");
-    EXPECT_FALSE(f.fake.files.Exists(std::string(kFolder) + "pic.c")); // cancelled
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+    // No project kind: the file holds the header alone.
+    EXPECT_EQ(f.File(std::string(kFolder) + "pic.c"), "#include <int16CXX.H>\r\n\r\n");
     EXPECT_TRUE(form.Connection1.Enabled);
 }
 

@@ -134,11 +134,7 @@ TEST_F(PicFlowchartProgramTest, DeclaresTheVariablesOfEachTypeThatHasNames) {
 }
 
 TEST_F(PicFlowchartProgramTest, UserRoutinesAndTheLibraryFollowTheConverter) {
-    doc.Set(1001, "void clignote(void)");
-    doc.Set(1002, "{");
-    doc.Set(1004, "}");
-    doc.Set(1401, "");
-    routines = {{0, "clignote"}, {4, "vide"}};
+    routines = {{0, "clignote", {"void clignote(void)", "{", "", "}"}}, {4, "vide", {""}}};
     library = "outils.h";
     setup.Channels[2] = true;
     ASSERT_TRUE(Generate());

@@ -72,9 +72,7 @@ TEST_F(PicGrafcetProgramTest, TheFastCounterOnRb0IsDeclaredCountedAndZeroed) {
 }
 
 TEST_F(PicGrafcetProgramTest, RoutinesFollowTheInterruptRoutineInTheirOrder) {
-    doc.Set(1001, "uns8 double(uns8 v)");
-    doc.Set(1002, "{return v*2;}");
-    routines = {{0, "double"}, {5, "rien"}};
+    routines = {{0, "double", {"uns8 double(uns8 v)", "{return v*2;}"}}, {5, "rien", {""}}};
     keypad = true;
     setup.Channels[3] = true;
     Generate();

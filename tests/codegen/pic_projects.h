@@ -9,6 +9,13 @@
 
 namespace quorvel {
 
+// A generated text as a buffer, for the golden files and the host builds.
+inline LineBuffer TextOf(const std::vector<std::string>& lines) {
+    LineBuffer text;
+    text.Assign(lines);
+    return text;
+}
+
 struct PicFlowProject : TestProject {
     explicit PicFlowProject(std::string chip) : TestProject(std::move(chip), false) {}
     // Options in stored order: 0 Timer0, 1 INT0, 3 RS232, 7 LCD, 9 keypad.

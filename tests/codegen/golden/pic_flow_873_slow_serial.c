@@ -12,6 +12,7 @@
 
 void delay_ms(uns16 millisec);
 void delay_us(uns16 microsec);
+uns16 CAN(uns8 entree);
 unsigned char RX_RS232();
 void TX_RS232(uns8 valeur);
 
@@ -22,7 +23,7 @@ int_save_registers
 
 if (RCIF)
 {
-    LED=1;
+    TX_RS232(CAN(0));
 }
 
 int_restore_registers
@@ -96,4 +97,5 @@ void main(void)
     init();
 
     TX_RS232(CAN(4));
+    LED=1;
 }

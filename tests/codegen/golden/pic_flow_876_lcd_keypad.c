@@ -27,6 +27,7 @@ int16 mesure;
 
 void delay_ms(uns16 millisec);
 void delay_us(uns16 microsec);
+uns16 CAN(uns8 entree);
 void lcd_command(uns8 valeur);
 void lcd_clear();
 void lcd_gotoxy(uns8 x,uns8 y);
