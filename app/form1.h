@@ -396,7 +396,6 @@ class TForm1 : public Form {
     void Run1Click();
     void Stop1Click();
     void Timer2Timer();
-    const MonitorSession* Monitor() const { return monitor_.get(); }
     WirelessExchange Wireless{services().registry};
 
     // ---- Edit menu, debugging display, run modes, about and help ----

@@ -27,7 +27,7 @@ struct DebugFixture : AppFixture {
         f1.StepColumn[1] = 2, f1.StepRow[1] = 3;
         f1.StepColumn[2] = 2, f1.StepRow[2] = 5;
         board.NextFrame = [this] {
-            FrameLayout layout = FrameLayoutOf(linkFamily, this->program, {1, 2});
+            FrameLayout layout = FrameLayoutOf(linkFamily, this->program, slots);
             auto words = EncodeFrame(linkFamily, layout, values);
             std::vector<SimulatedBoard::Word> frame;
             for (std::size_t i = 0; i < words.size(); ++i)
@@ -50,6 +50,7 @@ struct DebugFixture : AppFixture {
     LinkFamily linkFamily;
     LinkProgram program;
     FrameValues values;
+    std::vector<int> slots{1, 2}; // the named slots of the program
 };
 
 TEST(DebugConnection, AvrGrafcetFollowsTheBoardUntilDisconnected) {
@@ -167,6 +168,33 @@ TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
     EXPECT_EQ(f1.Image22.Canvas.Pixel(W - 2, 2 * H + 1), clRed);
     f1.Modecontinu1Click();
     EXPECT_TRUE(f1.Timer2.Enabled);
+}
+
+// A step whose frame takes more than one tick goes on ticking until the
+// frame is whole, then stops.
+TEST(DebugConnection, StepModeReadsALongFrameToItsEnd) {
+    DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.windows->Form22.RadioButton1.SetChecked(false);
+    f.windows->Form22.RadioButton2.SetChecked(true);
+    f.windows->Form2.RadioButton2.SetChecked(true);
+    f.slots.clear();
+    for (int s = 1; s <= 80; ++s) {
+        f1.MonitoredNameTable[s] = "v" + std::to_string(s);
+        f.slots.push_back(s);
+        f.values.Monitored[s] = static_cast<std::uint16_t>(s);
+    }
+    f.values.BlockPosition = 3;
+    f1.ModePasPas1Click();
+    f.Tick(200);
+    ASSERT_TRUE(f1.BitBtn7.Visible);
+    f1.Connection1Click();
+    f.Tick(2000);
+    EXPECT_FALSE(f1.Timer2.Enabled);
+    EXPECT_EQ(f.board.FramesFinished(), 1);
+    EXPECT_EQ(f1.ExecutingBlockPos, 3);
+    EXPECT_EQ(f1.MonitoredValues[80], 80);
+    EXPECT_FALSE(f.board.InHandler());
 }
 
 TEST(DebugConnection, APortThatCannotBeUsedIsNamedAndNothingStarts) {

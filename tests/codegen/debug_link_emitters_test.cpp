@@ -2,10 +2,16 @@
 
 #include "codegen/avr_debug_link.h"
 #include "codegen/pic_debug_link.h"
-#include "golden_file.h"
+#include "golden.h"
 
 namespace quorvel {
 namespace {
+
+LineBuffer Buffer(const std::vector<std::string>& lines) {
+    LineBuffer buffer;
+    buffer.Assign(lines);
+    return buffer;
+}
 
 const std::string kComment = "//Sous programme \"Mise au point\"";
 
@@ -15,12 +21,12 @@ TEST(AvrDebugLink, GrafcetRoutinesOnTheTimer2Group) {
                          kComment,
                          {"C1", "C2", "C3", "C4", "C5", "C6", "TX1 ", "CAN0"},
                          {1, 15, 16, 17}};
-    EXPECT_TRUE(MatchesGolden("link_avr_grafcet.c", AvrLinkRoutines(input)));
+    ExpectGolden("link_avr_grafcet.c", Buffer(AvrLinkRoutines(input)));
 }
 
 TEST(AvrDebugLink, FlowchartRoutinesOnAnAt90s2313) {
     DebugLinkInput input{"AT90S2313", LinkProgram::Flowchart, kComment, {"compte", "v"}, {}};
-    EXPECT_TRUE(MatchesGolden("link_avr_flowchart.c", AvrLinkRoutines(input)));
+    ExpectGolden("link_avr_flowchart.c", Buffer(AvrLinkRoutines(input)));
 }
 
 TEST(AvrDebugLink, LinkTimerByChip) {
@@ -70,7 +76,7 @@ TEST(PicDebugLink, GrafcetBlockOnAChipWithPortE) {
     Append(text, PicLinkTimerSetup(input.Chip));
     Append(text, PicLinkInterruptBlock(input));
     Append(text, PicLptRoutine(LinkProgram::Grafcet));
-    EXPECT_TRUE(MatchesGolden("link_pic_grafcet.c", text));
+    ExpectGolden("link_pic_grafcet.c", Buffer(text));
 }
 
 TEST(PicDebugLink, FlowchartBlockOnAChipWithoutPortsCToE) {
@@ -80,7 +86,7 @@ TEST(PicDebugLink, FlowchartBlockOnAChipWithoutPortsCToE) {
     Append(text, PicLinkInterruptBlock(input));
     Append(text, PicLptRoutine(LinkProgram::Flowchart));
     Append(text, PicStepRoutine());
-    EXPECT_TRUE(MatchesGolden("link_pic_flowchart.c", text));
+    ExpectGolden("link_pic_flowchart.c", Buffer(text));
 }
 
 TEST(PicDebugLink, PortsAndTimerByChip) {

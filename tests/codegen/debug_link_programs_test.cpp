@@ -6,12 +6,18 @@
 #include "codegen/avr_generator.h"
 #include "codegen/pic_generator.h"
 #include "flowchart_program_fixture.h"
-#include "golden_file.h"
+#include "golden.h"
 #include "pic_projects.h"
 #include "tests/support/avr_build.h"
 
 namespace quorvel {
 namespace {
+
+LineBuffer Buffer(const std::vector<std::string>& lines) {
+    LineBuffer buffer;
+    buffer.Assign(lines);
+    return buffer;
+}
 
 // Step 1 at (0, 0) records no position: it has no step line and is never
 // reported; step 2 at (0, 2) is bit 1 of E1.
@@ -30,7 +36,7 @@ TEST(DebugLinkPrograms, AvrGrafcetOnTheTimer2Group) {
     MonitoredTables tables;
     GeneratedTexts out = GenerateAvrSource(in, tables);
     ASSERT_FALSE(out.Stopped());
-    EXPECT_TRUE(MatchesGolden("avr_debug_grafcet_m16.c", out.CodeText.Lines()));
+    ExpectGolden("avr_debug_grafcet_m16.c", out.CodeText);
     auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
     EXPECT_TRUE(build.Ok) << build.Diagnostics;
 }
@@ -61,7 +67,7 @@ TEST(DebugLinkPrograms, AvrFlowchartOnTheTimer1GroupWithoutPortsAAndC) {
     p.Sequence({ActionCell("LED=1"), CalculationText({"n=n+1", "", "", ""})});
     FlowchartFileResult file = FlowchartFile(p, true);
     ASSERT_FALSE(file.Stopped());
-    EXPECT_TRUE(MatchesGolden("avr_debug_flow_2313.c", file.TraceCodeText.Lines()));
+    ExpectGolden("avr_debug_flow_2313.c", file.TraceCodeText);
     // The shown program carries neither the link nor the trace calls.
     for (const std::string& line : file.CodeText.Lines())
         EXPECT_EQ(line.find("lpt("), std::string::npos) << line;
@@ -73,13 +79,9 @@ TEST(DebugLinkPrograms, PicGrafcetOnAChipWithPortE) {
     TestProject p = Sequence("PIC16F877");
     GeneratorInput in = p.Read();
     in.DebugBuild = true;
-    // The cycle itself is another stage's: an empty loop stands for it here.
-    PicStages stages;
-    stages.GrafcetHasFault = [] { return false; };
-    stages.TranslateCycle = [](PicTexts& out) { out.C({"while(1)", "{", "}", "}"}); };
-    PicGeneration result = GeneratePicProgram(in, stages);
+    PicGeneration result = GeneratePicProgram(in);
     ASSERT_EQ(result.Outcome, PicOutcome::Written) << result.Refusal;
-    EXPECT_TRUE(MatchesGolden("pic_debug_grafcet_877.c", result.SavedText(1)));
+    ExpectGolden("pic_debug_grafcet_877.c", Buffer(result.SavedText(1)));
 }
 
 TEST(DebugLinkPrograms, PicFlowchartOnAChipWithoutPortsCToE) {
@@ -91,7 +93,7 @@ TEST(DebugLinkPrograms, PicFlowchartOnAChipWithoutPortsCToE) {
     in.DebugBuild = true;
     PicGeneration result = GeneratePicProgram(in);
     ASSERT_EQ(result.Outcome, PicOutcome::Written) << result.Refusal;
-    EXPECT_TRUE(MatchesGolden("pic_debug_flow_628.c", result.SavedText(2)));
+    ExpectGolden("pic_debug_flow_628.c", Buffer(result.SavedText(2)));
     EXPECT_EQ(std::count(result.CodeText.begin(), result.CodeText.end(), "if (TMR1IF)"), 0);
 }
 

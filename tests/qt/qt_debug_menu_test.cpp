@@ -72,43 +72,66 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
     std::map<std::string, MenuState> seen;
     std::string label;
     TColor frame = 0;
-    auto at = [](int ms, std::function<void()> f) { QTimer::singleShot(ms, f); };
-    at(3000, [&] {
-        // What a debug build of a Grafcet with step 1 at (2, 3) leaves.
-        f1.CodeText.Append("// program");
-        windows.Form22.RadioButton1.SetChecked(true);
-        f1.StepColumn[1] = 2;
-        f1.StepRow[1] = 3;
-        f1.MonitoredNameTable[1] = "C1";
-        windows.Form2.ComboBox1.SetText("PIC16F877");
-        f1.Miseaupoint1.Enabled = true; // as the transfer command leaves it
-        MenuAction("Connexion avec le µC")->trigger();
+    // Each step waits for its condition, checked every 50 ms, then acts; what
+    // a trigger changed is read at the next step, once the view has synced.
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+    auto connected = [] { return Menu().disconnect; };
+    auto always = [] { return true; };
+    std::vector<Step> steps = {
+        {[&] { return f1.ProjectKind == 1 && !windows.Form18.Showing(); },
+         [&] {
+             // What a debug build of a Grafcet with step 1 at (2, 3) leaves.
+             f1.CodeText.Append("// program");
+             windows.Form22.RadioButton1.SetChecked(true);
+             f1.StepColumn[1] = 2;
+             f1.StepRow[1] = 3;
+             f1.MonitoredNameTable[1] = "C1";
+             windows.Form2.ComboBox1.SetText("PIC16F877");
+             f1.Miseaupoint1.Enabled = true; // as the transfer command leaves it
+             MenuAction("Connexion avec le µC")->trigger();
+         }},
+        {connected,
+         [&] {
+             seen["connected"] = Menu();
+             label = windows.Form23.Label2.Caption;
+             int G = f1.GrafcetCellSize;
+             frame = f1.Image1.Canvas.Pixel(2 * G + 1, 3 * G + 1);
+             MenuAction("Stop")->trigger();
+         }},
+        {always,
+         [&] {
+             seen["stopped"] = Menu();
+             MenuAction("Run")->trigger();
+         }},
+        {always,
+         [&] {
+             seen["running"] = Menu();
+             MenuAction("Connexion avec le µC")->trigger();
+         }},
+        {connected,
+         [&] {
+             seen["again"] = Menu();
+             MenuAction("Déconnexion avec le µC")->trigger();
+         }},
+        {always,
+         [&] {
+             seen["disconnected"] = Menu();
+             app.Terminate();
+         }},
+    };
+    std::size_t next = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next < steps.size() && steps[next].ready()) steps[next++].act();
     });
-    at(3600, [&] {
-        seen["connected"] = Menu();
-        label = windows.Form23.Label2.Caption;
-        int G = f1.GrafcetCellSize;
-        frame = f1.Image1.Canvas.Pixel(2 * G + 1, 3 * G + 1);
-        MenuAction("Stop")->trigger();
-    });
-    at(3800, [&] {
-        seen["stopped"] = Menu();
-        MenuAction("Run")->trigger();
-    });
-    at(4000, [&] {
-        seen["running"] = Menu();
-        MenuAction("Connexion avec le µC")->trigger();
-    });
-    at(4500, [&] {
-        seen["again"] = Menu();
-        MenuAction("Déconnexion avec le µC")->trigger();
-    });
-    at(4800, [&] {
-        seen["disconnected"] = Menu();
-        app.Terminate();
-    });
+    poll.start(50);
+    QTimer::singleShot(30000, [&] { app.Terminate(); }); // a board that never answers
     program.host.Run(f1);
 
+    ASSERT_EQ(next, steps.size());
     EXPECT_EQ(seen["connected"], (MenuState{false, true, true, false, true}));
     EXPECT_EQ(seen["stopped"], (MenuState{true, false, true, true, false}));
     EXPECT_EQ(seen["running"], (MenuState{true, false, true, false, true}));
@@ -116,7 +139,7 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
     EXPECT_EQ(seen["disconnected"], (MenuState{true, false, false, false, false}));
     EXPECT_EQ(label.rfind("PORTB=", 0), 0u) << label;
     EXPECT_EQ(frame, clRed);
-    EXPECT_GE(board.FramesFinished(), 3);
+    EXPECT_GE(board.FramesFinished(), 2); // one at least for each connection
     EXPECT_FALSE(board.InHandler());
     EXPECT_TRUE(dialogs.Messages.empty());
 }

@@ -174,6 +174,27 @@ X1 =1;
 X2 =0;
 
 while(1)
-{
-}
+   {
+//Mise à un des sorties en fonction des étapes
+
+if ((X1 ))
+   LED   =1;
+   else
+   LED   =0;
+if ((X2 ))
+   MOTEUR=1;
+   else
+   MOTEUR=0;
+if (((X2 ==1) && (PX2 ==0)))
+   C1++  ;
+
+PX1 =X1 ;
+PX2 =X2 ;
+
+//Gestion de l'évolution du grafcet
+if ((X1  ) && ((BP)))
+   {X1  =0;X2  =1;}
+if ((X2  ) && ((FC)))
+   {X2  =0;X1  =1;}
+   };
 }
