@@ -7,9 +7,9 @@ AppWindows::AppWindows(Services& services)
       Form7(services, Form1.Texts), Form9(services), Form10(services), Form11(services),
       Form13(services, Form1.Texts), Form14(services), Form15(services), Form16(services),
       Form5(services), Form6(services), Form17(services), Form18(services),
-      Form19(services, Form1.Texts), Form20(services), Form22(services),
-      Form23(services, "TForm23"), Form24(services), Form26(services), Form27(services),
-      Form28(services), Form29(services), Form30(services, "TForm30"), Form31(services) {
+      Form19(services, Form1.Texts), Form20(services), Form22(services), Form23(services),
+      Form24(services), Form26(services), Form27(services), Form28(services), Form29(services),
+      Form30(services), Form31(services) {
     Form1.Link(*this);
     LinkConfiguration();
     LinkToolChain();

@@ -25,8 +25,10 @@
 #include "editor/form7.h"
 #include "editor/form9.h"
 #include "platform/form.h"
+#include "toolchain/form23.h"
 #include "toolchain/form24.h"
 #include "toolchain/form29.h"
+#include "toolchain/form30.h"
 #include "toolchain/form31.h"
 
 namespace quorvel {
@@ -65,13 +67,13 @@ class AppWindows {
     TForm19 Form19;
     TForm20 Form20;
     TForm22 Form22;
-    PlainForm Form23;
+    TForm23 Form23;
     TForm24 Form24;
     TForm26 Form26;
     TForm27 Form27;
     TForm28 Form28;
     TForm29 Form29;
-    PlainForm Form30;
+    TForm30 Form30;
     TForm31 Form31;
 
   private:

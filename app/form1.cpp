@@ -243,6 +243,12 @@ void TForm1::BuildMenus() {
     Modecontinu1.OnClick = [this] { Modecontinu1Click(); };
     ModePasPas1.OnClick = [this] { ModePasPas1Click(); };
     BitBtn7.OnClick = [this] { BitBtn7Click(); };
+    Reset1.OnClick = [this] { Reset1Click(); };
+    Connection1.OnClick = [this] { Connection1Click(); };
+    DconnectionavecleC1.OnClick = [this] { DconnectionavecleC1Click(); };
+    Run1.OnClick = [this] { Run1Click(); };
+    Stop1.OnClick = [this] { Stop1Click(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
     Aproposde1.OnClick = [this] { Aproposde1Click(); };
     Aide2.OnClick = [this] { Aide2Click(); };
     TabControl1.OnChange = [this] { TabControl1Change(); };

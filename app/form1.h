@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@
 #include "editor/pick_lists.h"
 #include "platform/form.h"
 #include "toolchain/debug_menu_state.h"
+#include "toolchain/monitor_session.h"
+#include "toolchain/wireless_exchange.h"
 
 namespace quorvel {
 
@@ -31,6 +34,7 @@ class TForm2;
 struct FlowPageView;
 struct LoadedConfiguration;
 struct TranslatedPage;
+struct PicGeneration;
 
 class TForm1 : public Form {
   public:
@@ -381,6 +385,19 @@ class TForm1 : public Form {
     void TabControl1Change();
     void HidePalette();
 
+    // ---- the debugging connection and what it last read ----
+    std::uint16_t ExecutingBlockPos = 0; // low byte column, high byte row
+    BoardPorts BoardPortValues;
+    std::array<std::uint16_t, MonitoredSlotCount + 1> MonitoredValues{}; // by slot
+    std::array<std::uint16_t, StepWordCount> ActiveStepWords{}, PreviousStepWords{};
+    void Reset1Click();
+    void Connection1Click();
+    void DconnectionavecleC1Click();
+    void Run1Click();
+    void Stop1Click();
+    void Timer2Timer();
+    WirelessExchange Wireless{services().registry};
+
     // ---- Edit menu, debugging display, run modes, about and help ----
     void Edition1Click();
     void VisualisationES1Click();
@@ -447,6 +464,7 @@ class TForm1 : public Form {
     void TakeUndoStep();
     void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
+    void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
     void ShowFaultyFlowPage(const TranslatedPage& page);
     // The Grafcet page editor's tools.
     GrafcetTool DownGrafcetTool() const;
@@ -532,6 +550,14 @@ class TForm1 : public Form {
     bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
     void ShowToolChainProblem(const std::string& text);
 
+    // The debugging connection's steps.
+    bool OpenParallelPort(bool quiet);
+    bool ConfigureMonitor();
+    void TakeFrame();
+    void GiveUpMonitoring(bool avrGrafcet);
+    void ShowLiveDisplay();
+
+    std::unique_ptr<MonitorSession> monitor_;
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;

@@ -39,18 +39,6 @@ std::string NoCFilePathText(Language language) {
     }
 }
 
-std::string PicNotBuiltText(Language language) {
-    switch (language) {
-    case Language::English:
-        return "The C generator of the PIC chips is not built yet: nothing was generated.";
-    case Language::Spanish:
-        return "El generador C de los PIC a\xfan no est\xe1 hecho: no se ha generado nada.";
-    default:
-        return "Le g\xe9n\xe9rateur C des PIC n'est pas encore construit : rien n'a \xe9t\xe9 "
-               "g\xe9n\xe9r\xe9.";
-    }
-}
-
 } // namespace
 
 void TForm1::SpeedButton6Click() {
@@ -59,10 +47,6 @@ void TForm1::SpeedButton6Click() {
     else
         GeneratePicSource();
     ResetDebugMenuAfterCompile(DebugMenuItems());
-}
-
-void TForm1::GeneratePicSource() {
-    Inform(PicNotBuiltText(FileAccess().language));
 }
 
 void TForm1::Inform(const std::string& text) {

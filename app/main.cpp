@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdlib>
+#include <memory>
+
 #include "app/app_windows.h"
+#include "app/simulated_board_program.h"
+#include "platform/fake/simulated_board.h"
 #include "platform/linux/ini_registry.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/linux/linux_shell.h"
+#include "platform/linux/ppdev_parallel_port.h"
 #include "platform/linux/steady_clock.h"
 #include "platform/linux/xdg_desktop_integration.h"
 #include "platform/qt/qt_clipboard.h"
@@ -39,6 +45,22 @@ int main(int argc, char** argv) {
     quorvel::Services services{app,   host,    dialogs, shell,     registry, clock,
                                files, desktop, printer, clipboard, screen};
 
+    // QUORVEL_TEST_BOARD=avr or pic puts a simulated board behind the port,
+    // for the tests of the debug menu under a real display.
+    std::unique_ptr<quorvel::ParallelPort> port;
+    quorvel::SimulatedBoard* board = nullptr;
+    if (const char* test = std::getenv("QUORVEL_TEST_BOARD")) {
+        auto family = std::string(test) == "pic" ? quorvel::SimulatedBoard::Family::Pic
+                                                 : quorvel::SimulatedBoard::Family::Avr;
+        auto simulated = std::make_unique<quorvel::SimulatedBoard>(family, 1000);
+        board = simulated.get();
+        port = std::move(simulated);
+    } else {
+        port = std::make_unique<quorvel::PpdevParallelPort>();
+    }
+    services.parallelPort = port.get();
+
     quorvel::AppWindows windows(services);
+    if (board) board->NextFrame = quorvel::SimulatedBoardProgram(windows.Form1);
     return host.Run(windows.Form1);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "codegen/avr_debug_link.h"
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
 #include "config/clock_table.h"
@@ -33,8 +34,9 @@ class FlowchartWriter {
         PinDefines();
         Variables();
         LibraryRoutines();
-        // debug link: the link routines lpt(), the link timer's interrupt
-        // routine and step() go to the traced text here in a debug build.
+        if (in_.DebugBuild)
+            Trace(AvrLinkRoutines(
+                {chip_, LinkProgram::Flowchart, T(CommentFlowDebugRoutine), tables_.Names(), {}}));
         if (!InterruptRoutines()) return;
         Init();
         Main();
@@ -56,6 +58,11 @@ class FlowchartWriter {
         piece(in_, out_.TraceCodeText);
     }
     void A(const std::string& line) { out_.AlgorithmText.Append(line); }
+    // Lines of the saved file only: the debug link.
+    void Trace(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            out_.TraceCodeText.Append(line);
+    }
     const std::string& T(LanguageEntry entry) const { return in_.Text(entry); }
     void Empty3() {
         C(std::string());
@@ -101,8 +108,7 @@ class FlowchartWriter {
             C(types[type] + names + ";");
             A(T(static_cast<LanguageEntry>(AlgoSigned8Variables + type)) + names);
         }
-        // debug link: "unsigned short map;" and "unsigned char OK;" go to the
-        // traced text here in a debug build.
+        if (in_.DebugBuild) Trace(AvrFlowLinkDeclarations());
         Empty3();
     }
 
@@ -238,15 +244,16 @@ class FlowchartWriter {
         C({"", "void init(void)", "{"});
         C(AppendAvrPortLines);
         C("");
-        // debug link: the link timer's set-up lines go to the traced text
-        // here in a debug build.
+        if (in_.DebugBuild) Trace(AvrLinkTimerSetup(chip_));
         if (p_.Timer0) {
             A(T(AlgoTimer0Config));
             C(" TCCR0 = 0x" + IndexHex(p_.Timer0Prescaler) + ";");
             C(Timer0ReloadLine());
-            // debug link: a debug build adds the link timer's overflow bit to
-            // this mask, and writes the line without the Timer0 page too.
-            C(" TIMSK=0x" + Hex2(AvrTimer0OverflowBit(in_)) + ";");
+        }
+        if (p_.Timer0 || in_.DebugBuild) {
+            unsigned timsk = (p_.Timer0 ? AvrTimer0OverflowBit(in_) : 0u) +
+                             (in_.DebugBuild ? AvrLinkTimskBit(chip_) : 0u);
+            C(" TIMSK=0x" + Hex2(timsk) + ";");
             C("");
         }
         if (p_.Pwm1 || p_.Pwm2) Timer1Setup();

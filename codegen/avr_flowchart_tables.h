@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "codegen/avr_frame.h"
 #include "document/language_table.h"
 
 namespace quorvel {

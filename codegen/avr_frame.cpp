@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "codegen/avr_debug_link.h"
 #include "config/clock_table.h"
 #include "document/columns.h"
 #include "document/project_document.h"
@@ -211,10 +212,9 @@ void AppendAvrTimer0Reload(const GeneratorInput& in, LineBuffer& code) {
 namespace {
 
 // The direction of port B as the link needs it.
-std::uint8_t PortBDirection([[maybe_unused]] const GeneratorInput& in, std::uint8_t ddr) {
-    // debug link: in a debug build PB6 is the link's data output and PB5, PB7
-    // its inputs: return (ddr & 0x1F) + 0x40 when in.DebugBuild.
-    return ddr;
+std::uint8_t PortBDirection(const GeneratorInput& in, std::uint8_t ddr) {
+    // In a debug build PB6 is the link's data output and PB5, PB7 its inputs.
+    return in.DebugBuild ? AvrLinkDdrb(ddr) : ddr;
 }
 
 std::uint8_t PortDirection(const GeneratorInput& in, int port) {
@@ -267,8 +267,7 @@ unsigned AvrTimer0OverflowBit(const GeneratorInput& in) {
 
 void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code) {
     unsigned timsk = AvrTimer0OverflowBit(in);
-    // debug link: a debug build adds the overflow bit of the link timer here
-    // (0x80 for Timer1, 0x40 for Timer2).
+    if (in.DebugBuild) timsk += AvrLinkTimskBit(in.Project.Chip);
     code.Append(" TIMSK=0x" + Hex2(timsk) + ";");
 }
 

@@ -1,4 +1,5 @@
 #include "codegen/avr_generator.h"
+#include "codegen/avr_debug_link.h"
 
 #include "codegen/avr_flowchart_program.h"
 #include "codegen/avr_frame.h"
@@ -66,12 +67,13 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
     code.Append("");
 }
 
-void AppendDebugRoutines([[maybe_unused]] const GeneratorInput& in,
-                         [[maybe_unused]] const MonitoredTables& tables,
-                         [[maybe_unused]] LineBuffer& code) {
-    // debug link: in a debug build the link routine lpt() and the link timer's
-    // overflow handler (step words, port words, one word per monitored name)
-    // go here.
+void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables,
+                         LineBuffer& code) {
+    if (!in.DebugBuild) return;
+    DebugLinkInput link{in.Project.Chip, LinkProgram::Grafcet, in.Text(CommentDebugRoutine),
+                        tables.Names(), PlacedStepsOf(tables.StepColumn, tables.StepRow)};
+    for (const std::string& line : AvrLinkRoutines(link))
+        code.Append(line);
 }
 
 void AppendTimer0Routine(const GeneratorInput& in, LineBuffer& code) {
@@ -101,10 +103,10 @@ void AppendFastCounterRoutines(const GeneratorInput& in, LineBuffer& code) {
     if (in.Project.FastCounter2Avr) routine("interrupt [EXT_INT1] void ext_int1_isr(void)", "2");
 }
 
-void AppendDebugTimerSetup([[maybe_unused]] const GeneratorInput& in,
-                           [[maybe_unused]] LineBuffer& code) {
-    // debug link: in a debug build the link timer's set-up goes here (Timer1
-    // or Timer2 by chip), followed by " PORTB.6=1;".
+void AppendDebugTimerSetup(const GeneratorInput& in, LineBuffer& code) {
+    if (!in.DebugBuild) return;
+    for (const std::string& line : AvrLinkTimerSetup(in.Project.Chip))
+        code.Append(line);
 }
 
 void AppendInit(const GeneratorInput& in, LineBuffer& code) {

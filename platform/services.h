@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/parallel_port.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/screen.h"
@@ -26,6 +27,8 @@ struct Services {
     Printer& printer;
     Clipboard& clipboard;
     ScreenSize screen;
+    // The port of the debug link; none when the program has no port to use.
+    ParallelPort* parallelPort = nullptr;
 };
 
 } // namespace quorvel

@@ -39,4 +39,45 @@ void SetDebugMenuAfterTransfer(const DebugMenu& menu, bool pic, bool debugBuild)
     menu.ModePasPas1.Checked = false;
 }
 
+void SetDebugMenuConnecting(const DebugMenu& menu, bool debugBuild) {
+    menu.Miseaupoint1.Enabled = true;
+    if (debugBuild) {
+        menu.Run1.Enabled = false;
+        menu.Stop1.Enabled = true;
+    }
+    menu.Timer2.Enabled = true;
+}
+
+void SetDebugMenuConnected(const DebugMenu& menu) {
+    menu.Connection1.Enabled = false;
+    menu.DconnectionavecleC1.Enabled = true;
+    menu.VisualisationES1.Enabled = true;
+}
+
+void SetDebugMenuGaveUp(const DebugMenu& menu) {
+    StopMonitor(menu);
+    menu.VisualisationES1.Enabled = false;
+}
+
+void SetDebugMenuDisconnecting(const DebugMenu& menu) {
+    menu.Run1.Enabled = menu.Stop1.Enabled = false;
+    SetDebugMenuGaveUp(menu);
+}
+
+void SetDebugMenuRunning(const DebugMenu& menu, bool wireless) {
+    menu.Timer2.Enabled = wireless;
+    menu.Run1.Enabled = false;
+    menu.Stop1.Enabled = true;
+}
+
+void SetDebugMenuStopped(const DebugMenu& menu, bool lptWithDebugLink) {
+    menu.Timer2.Enabled = false;
+    if (lptWithDebugLink) {
+        menu.DconnectionavecleC1.Enabled = false;
+        menu.Connection1.Enabled = true;
+    }
+    menu.Run1.Enabled = true;
+    menu.Stop1.Enabled = false;
+}
+
 } // namespace quorvel

@@ -30,4 +30,18 @@ void ResetDebugMenuAfterCompile(const DebugMenu& menu);
 // debug link.
 void SetDebugMenuAfterTransfer(const DebugMenu& menu, bool pic, bool debugBuild);
 
+// Connexion: the menu opens and the monitor starts; a program with the
+// debug link runs, so Stop is offered instead of Run.
+void SetDebugMenuConnecting(const DebugMenu& menu, bool debugBuild);
+// The board answered a request: the connection is up.
+void SetDebugMenuConnected(const DebugMenu& menu);
+// Déconnexion, and the give-up after too many unanswered requests.
+void SetDebugMenuDisconnecting(const DebugMenu& menu);
+void SetDebugMenuGaveUp(const DebugMenu& menu);
+// Run and Stop; the monitor goes on after Run only with the wireless board,
+// and Stop on the parallel-port board with the debug link asks for a new
+// Connexion.
+void SetDebugMenuRunning(const DebugMenu& menu, bool wireless);
+void SetDebugMenuStopped(const DebugMenu& menu, bool lptWithDebugLink);
+
 } // namespace quorvel

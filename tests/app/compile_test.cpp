@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "codegen/form22.h"
 #include "editor/grafcet_cells.h"
 
 namespace quorvel {
@@ -156,13 +157,18 @@ TEST(CompileCommand, WithoutACFilePathNothingIsWrittenAndTheMessageSaysWhy) {
     EXPECT_FALSE(form.CodeText.Lines().empty()) << "the C tab keeps the program";
 }
 
-TEST(CompileCommand, AProjectOfAnotherFamilyGoesToThePicGeneratorWhichSaysItIsNotBuilt) {
+TEST(CompileCommand, AProjectOfAnotherFamilyGoesToThePicGenerator) {
     AppFixture f;
     TForm1& form = f.Start();
     form.ProjectDocument.Set(0, "");
+    f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+        static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+        return 1;
+    });
     form.SpeedButton6Click();
-    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
-    EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("PIC"), std::string::npos);
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+    // No project kind: the file holds the header alone.
+    EXPECT_EQ(f.File(std::string(kFolder) + "pic.c"), "#include <int16CXX.H>\r\n\r\n");
     EXPECT_TRUE(form.Connection1.Enabled);
 }
 

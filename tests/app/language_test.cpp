@@ -10,9 +10,7 @@ namespace {
 
 // Windows whose controls are still being built: their texts are applied to
 // the controls that exist. Remove a window from here once it is complete.
-const std::set<std::string> kPendingWindows = {
-    "TForm23",
-};
+const std::set<std::string> kPendingWindows = {};
 
 TEST(InterfaceTextsOnWindows, EveryNamedControlExistsOnItsWindow) {
     AppFixture f;

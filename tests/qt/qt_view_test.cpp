@@ -24,6 +24,7 @@
 #include "platform/linux/linux_file_system.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
+#include "qt_program.h"
 
 namespace quorvel {
 namespace {
@@ -258,22 +259,10 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
 
-    Application app;
-    app.Title = "QUORVEL";
-    app.ExeName = folder + "quorvel";
-    app.Arguments = {project};
-    FakeClock clock;
-    LinuxFileSystem files;
-    FakeShell shell;
-    FakeRegistry registry;
-    FakeDesktop desktop;
-    FakeDialogs dialogs;
-    QtHost host(app);
-    FakePrinter printer;
-    FakeClipboard clipboard;
-    Services services{app,   host,    dialogs, shell,     registry,    clock,
-                      files, desktop, printer, clipboard, {1280, 1024}};
-    AppWindows windows(services);
+    QtProgramServices program(folder, {project});
+    Application& app = program.app;
+    QtHost& host = program.host;
+    AppWindows windows(program.services);
 
     std::string caption;
     QTimer::singleShot(3000, [&] {

@@ -1,0 +1,39 @@
+#include "codegen/pic_flowchart_setup.h"
+
+#include "codegen/avr_flowchart_tables.h"
+#include "codegen/pic_chip.h"
+#include "config/clock_table.h"
+
+namespace quorvel {
+
+std::optional<PicBaudSetting> PicBaudRegister(int clockIndex, int baudIndex) {
+    const ClockEntry* clock = ClockAt(clockIndex);
+    std::optional<std::int32_t> rate = BaudRate(baudIndex);
+    if (clock == nullptr || !rate) return std::nullopt;
+    int baud = *rate;
+    auto fits = [](int value) { return value >= 0 && value <= 255; };
+    int high = clock->Hz / (16 * baud) - 1;
+    if (fits(high)) return PicBaudSetting{high, true};
+    int low = clock->Hz / (64 * baud) - 1;
+    if (high > 255 && fits(low)) return PicBaudSetting{low, false};
+    return std::nullopt;
+}
+
+std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup,
+                                                  const LanguageTable& texts) {
+    if (ClockAt(setup.ClockIndex) == nullptr)
+        return "Horloge du projet inconnue (" + std::to_string(setup.ClockIndex) + ")";
+    const auto& t0 = setup.Timer0;
+    if (t0.On && (t0.Reload < 0 || t0.Reload > 255 || t0.Prescaler < 1 || t0.Prescaler > 8))
+        return texts[MsgTimer0NotConfigured];
+    // Only the 87x chips get the serial port's set-up and routines.
+    if (setup.Rs232.On && IsPic87x(setup.Chip) &&
+        !PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex)) {
+        std::optional<std::int32_t> baud = BaudRate(setup.Rs232.BaudIndex);
+        if (!baud) return texts[MsgRs232NotConfigured];
+        return BaudRefusedText(texts.Current(), *baud, ClockAt(setup.ClockIndex)->Hz);
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvel

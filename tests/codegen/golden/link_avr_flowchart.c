@@ -1,0 +1,45 @@
+//Sous programme "Mise au point"
+void lpt(unsigned short sortie)
+{
+unsigned char decalage; 
+    decalage=0;
+    while (decalage<16)
+      { if (PINB.7)
+         {if (((sortie>>decalage) & 0x01)==0x01)
+           PORTB.6=1;
+           else
+           PORTB.6=0;
+      while (PINB.7);
+      decalage++;  
+         }
+       } 
+}
+
+interrupt [TIM1_OVF] void timer1_ovf_isr(void)
+{unsigned short PA,PB,PC,PD;
+TCNT1H=0xFF;
+TCNT1L=0xD9;
+if (PINB.5) 
+   {PORTB.6=0;
+    OK=1; 
+    lpt(map); 
+    PA=0x00;
+    PB=PINB;
+    PC=0x00;
+    PD=PIND;
+    lpt(PA+(PB<<8));
+    lpt(PC+(PD<<8));
+    lpt(compte);
+    lpt(v);
+    while (PINB.5); 
+   }
+   else
+   PORTB.6=1; 
+}
+void step(unsigned short envoi)
+     {
+      OK=0;
+      map=envoi;
+      while (OK==0);
+     }
+

@@ -1,0 +1,126 @@
+// Generated PIC programs run on the host, their main loop driven pass by
+// pass with scripted inputs: the outputs follow the diagram.
+#include <gtest/gtest.h>
+
+#include "codegen/pic_generator.h"
+#include "golden.h"
+#include "pic_projects.h"
+#include "tests/support/pic_host.h"
+
+namespace quorvel {
+namespace {
+
+using testtools::BuildCc5xProgram;
+using testtools::PicBuildResult;
+using testtools::PicHostRun;
+
+PicBuildResult Build(TestProject& project) {
+    GeneratorInput in = project.Read();
+    PicGeneration result = GeneratePicProgram(in);
+    EXPECT_EQ(result.Outcome, PicOutcome::Written);
+    return BuildCc5xProgram(TextOf(result.SavedText(in.ProjectKind)).ToText(), project.config.Chip);
+}
+
+// An endless loop on the main page: the push button on RB1 lights the LED
+// on RB0; the Timer0 page counts its ticks, the INT0 page clears the count
+// and the RX page stores the byte received.
+TEST(PicHostRun, AFlowchartFollowsItsInputsAndServesItsInterruptPages) {
+    PicFlowProject p("PIC16F877");
+    p.Output(9, "LED").Input(10, "BP");
+    p.config.Variables[3] = {"ticks"};
+    p.config.Timer0Prescaler = 1;
+    p.config.Timer0Reload = 100;
+    p.Option(0).Option(1, {1}).Option(3, {4});
+    p.Output(23, "TX").Input(24, "RX");
+    const std::string H(kHorizontalMarker), V(kVerticalMarker), Bas(kBasMarker);
+    p.Put(0, 0, 0, std::string(kBeginMarker))
+        .Put(0, 0, 1, std::string(kJunctionMarker))
+        .Put(0, 0, 2, LoopTestText("1", "((1==1))"))
+        .Put(0, 1, 2, IfText("BP", "((BP==1))"))
+        .Put(0, 2, 2, Bas)
+        .Put(0, 1, 3, ActionText({"LED=1", "", "", ""}))
+        .Put(0, 2, 3, ActionText({"LED=0", "", "", ""}))
+        .Put(0, 1, 4, std::string(kJoinIfMarker))
+        .Put(0, 2, 4, std::string(kFinIf2Marker))
+        .Put(0, 1, 5, std::string(kFinWhileMarker))
+        .Put(0, 2, 5, H)
+        .Put(0, 3, 5, std::string(kFinIf2Marker))
+        .Put(0, 3, 4, V)
+        .Put(0, 3, 3, V)
+        .Put(0, 3, 2, V)
+        .Put(0, 3, 1, Bas)
+        .Put(0, 2, 1, H)
+        .Put(0, 1, 1, H)
+        .Put(0, 0, 3, std::string(kEndMarker));
+    p.Sequence(1, {CalculationText({"ticks=ticks+1", "", "", ""})});
+    p.Sequence(2, {CalculationText({"ticks=0", "", "", ""})});
+    p.Sequence(4, {CalculationText({"ticks=RX_RS232()", "", "", ""})});
+
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_FALSE(run.Pin('B', 0));
+    run.SetInput('B', 1, true);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_TRUE(run.Pin('B', 0));
+    run.SetInput('B', 1, false);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_FALSE(run.Pin('B', 0));
+
+    EXPECT_TRUE(run.TimerTick());
+    EXPECT_TRUE(run.TimerTick());
+    EXPECT_EQ(run.Variable("ticks", 2), 2u);
+    EXPECT_EQ(run.Register("TMR0"), 100u); // reloaded by the routine
+    EXPECT_TRUE(run.ExternalInterrupt());
+    EXPECT_EQ(run.Variable("ticks", 2), 0u);
+    EXPECT_TRUE(run.SerialReceive(0x5A));
+    EXPECT_EQ(run.Variable("ticks", 2), 0x5Au);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+}
+
+// Step 1 holds the lamp on; the push button moves on to step 2, whose
+// timer brings the Grafcet back after three Timer0 ticks; the counter of
+// the fast-counter input on RB0 counts up while step 1 is active.
+TEST(PicHostRun, AGrafcetFollowsItsReceptivitiesTimersAndFastCounter) {
+    TestProject p("PIC16F628");
+    p.Input(9, "CR1").Input(10, "BP").Output(16, "LAMPE").Output(15, "MOTEUR");
+    p.InitialStep(0, 0, 1, {"LAMPE", "I_CR1", "", ""});
+    p.Transition(0, 1, "BP", "((BP))");
+    p.Step(0, 2, 2, {"MOTEUR", "C1++", "", ""});
+    p.Transition(0, 3, "TX2>=3", "((TX2>=3))");
+    p.Jump(0, 4, 1);
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_TRUE(run.Pin('B', 7));
+    EXPECT_FALSE(run.Pin('B', 6));
+    EXPECT_TRUE(run.ExternalInterrupt());
+    EXPECT_EQ(run.Variable("CR1", 2), 1u);
+
+    run.SetInput('B', 1, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('B', 1, false);
+    EXPECT_FALSE(run.Pin('B', 7));
+    EXPECT_TRUE(run.Pin('B', 6));
+    EXPECT_EQ(run.Variable("C1", 2), 1u); // once, on the activation of step 2
+
+    // The outputs of a pass follow the steps as the previous pass left them.
+    for (int tick = 0; tick < 3; ++tick) {
+        ASSERT_TRUE(run.TimerTick());
+        ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+        EXPECT_TRUE(run.Pin('B', 6)) << "tick " << tick;
+    }
+    EXPECT_EQ(run.Variable("TX2", 2), 3u);
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_FALSE(run.Pin('B', 6));
+    EXPECT_TRUE(run.Pin('B', 7));
+    EXPECT_TRUE(run.TimerTick());
+    EXPECT_EQ(run.Variable("TX2", 2), 0u); // cleared while its step is inactive
+    EXPECT_EQ(run.Variable("C1", 2), 1u);
+}
+
+} // namespace
+} // namespace quorvel
