@@ -184,7 +184,7 @@ struct BaudCase {
 TEST(PicBaudRegister, UsesTheLowSpeedFormAboveAByteAndRefusesWhatNeitherFits) {
     const BaudCase cases[] = {
         {6, 4, PicBaudSetting{25, true}},    // 4 MHz, 9600
-        {14, 4, PicBaudSetting{70, true}},   // 11.059 MHz, 9600
+        {14, 4, PicBaudSetting{71, true}},   // 11.0592 MHz, 9600: exact
         {16, 4, PicBaudSetting{129, true}},  // 20 MHz, 9600
         {15, 1, PicBaudSetting{155, false}}, // 12 MHz, 1200: 624 high speed
         {16, 1, std::nullopt},               // 20 MHz, 1200: 259 even at low speed

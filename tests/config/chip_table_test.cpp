@@ -39,7 +39,7 @@ TEST(ChipTable, RowsOfAChip) {
 
 TEST(ClockTable, FrequenciesAndTimer0Reloads) {
     ASSERT_EQ(ClockTable().size(), 17u);
-    EXPECT_EQ(ClockAt(14)->Hz, 11059000);
+    EXPECT_EQ(ClockAt(14)->Hz, 11059200);
     EXPECT_EQ(ClockAt(14)->Item, "11.059 MHz");
     EXPECT_EQ(ClockAt(1)->Hz, 1843200);
     EXPECT_EQ(ClockAt(0)->Timer0Reload, 0xF7);

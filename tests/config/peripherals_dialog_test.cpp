@@ -23,7 +23,7 @@ TEST(PeripheralsDialog, OpenerSetsTheClockLabelAndFrequency) {
     };
     const Case cases[] = {{6, "Fr\xe9quence CPU= 4.0000  MHz", 4000000},
                           {0, "Fr\xe9quence CPU= 1.0000  MHz", 1000000},
-                          {14, "Fr\xe9quence CPU= 11.059 MHz", 11059000},
+                          {14, "Fr\xe9quence CPU= 11.059 MHz", 11059200},
                           {16, "Fr\xe9quence CPU= 20.000 MHz", 20000000}};
     for (const Case& c : cases) {
         ConfigFixture f("ATmega16");
