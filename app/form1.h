@@ -461,7 +461,7 @@ class TForm1 : public Form {
     bool ShowFlowConditionDialog(const FlowPage& page, int c, int r, std::string_view marker);
     bool PlaceForGroup(FlowPage& page, int c, int r);
     bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
-    void TakeUndoStep(const std::string& snapshot);
+    void TakeUndoStep();
     void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);

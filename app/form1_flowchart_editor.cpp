@@ -39,22 +39,19 @@ void TForm1::InformFlow(const std::string& text) {
     services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
 }
 
-void TForm1::TakeUndoStep(const std::string& snapshot) {
+void TForm1::TakeUndoStep() {
     // The working snapshot moves to the next number. When that cannot be
-    // written the counter stays, so that Undo never reloads a stale file
-    // left under that number by an earlier undone step.
-    FileSystem& files = services().files;
+    // done the counter stays, so that Undo never reloads a stale file left
+    // under that number by an earlier undone step.
     std::string error;
-    if (!files.WriteFileAtomic(UndoSnapshotPath(ProgramFolder, UndoCounter + 1), snapshot, error))
-        return;
-    ++UndoCounter;
-    files.Remove(WorkingSnapshotPath(ProgramFolder));
+    if (services().files.Rename(WorkingSnapshotPath(ProgramFolder),
+                                UndoSnapshotPath(ProgramFolder, UndoCounter + 1), error))
+        ++UndoCounter;
 }
 
 void TForm1::Image22Click() {
     ModifiedFlag = 1;
     const int shown = PageTabs.TabIndex == 0 ? 0 : CurrentFlowPage;
-    const std::string snapshot = ProjectDocument.ToText();
     const bool saved =
         SaveTextFile(FileAccess(), WorkingSnapshotPath(ProgramFolder), ProjectDocument);
     CodeText.Clear();
@@ -80,7 +77,7 @@ void TForm1::Image22Click() {
     }
     if (RepairForGroup(page, c, r, wasHead)) RepaintFlowPage(shown);
     if (IsForMember(page.Get(c, r))) InformFlow(Texts[MsgForCellNotFree]);
-    if (TakesUndoStep(DownFlowTool())) TakeUndoStep(snapshot);
+    if (TakesUndoStep(DownFlowTool())) TakeUndoStep();
 }
 
 bool TForm1::ShowFlowConditionDialog(const FlowPage& page, int c, int r, std::string_view marker) {

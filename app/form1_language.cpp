@@ -7,6 +7,17 @@
 namespace quorvel {
 namespace {
 
+const char* ToolkitLanguageCode(Language language) {
+    switch (language) {
+    case Language::English:
+        return "en";
+    case Language::Spanish:
+        return "es";
+    default:
+        return "fr";
+    }
+}
+
 // The programmer software's own numbers for its languages.
 const char* ProgrammerLanguage(Language language) {
     switch (language) {
@@ -30,6 +41,7 @@ void TForm1::SetLanguage(Language language) {
                              ProgrammerLanguage(language), false);
     ApplyInterfaceTexts(services().app, language);
     Texts.Apply(language);
+    services().host.UseToolkitLanguage(ToolkitLanguageCode(language));
 }
 
 void TForm1::SetLanguageFrench() {

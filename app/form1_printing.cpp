@@ -68,6 +68,7 @@ void TForm1::PrintPagePicture() {
             error);
     }
     notice.Close();
+    copy.ReleasePixels(); // the hidden copy holds a page only while it prints
     if (failed)
         services().dialogs.MessageBox(PrintFailedText(FileAccess().language, error), "QUORVEL",
                                       MsgIcon::Error, MsgButtons::Ok);

@@ -26,6 +26,19 @@ std::string TrailingCut(std::string_view field) {
     return last == std::string_view::npos ? std::string() : std::string(field.substr(0, last + 1));
 }
 
+// A procedure offered by its bare name ("CLIGNE") is called with an empty
+// argument list: the name alone would be a statement that calls nothing.
+std::string CallStatement(std::string call) {
+    auto nameChar = [](char ch) {
+        return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+               ch == '_';
+    };
+    bool bare = !call.empty() && !(call[0] >= '0' && call[0] <= '9');
+    for (char ch : call)
+        bare = bare && nameChar(ch);
+    return bare ? call + "()" : call;
+}
+
 // A bounded stack: pushing onto a full one or popping an empty one is a
 // fault of the diagram, reported by the walker.
 template <typename T> class WalkStack {
@@ -237,7 +250,7 @@ class PageWalker {
         std::string call = FieldAt(cell, 20, 40);
         bool delay = FieldAt(cell, 20, 5) == "delay";
         if (delay) TraceHere();
-        EmitC(TrailingCut(call) + ";");
+        EmitC(CallStatement(TrailingCut(call)) + ";");
         EmitP(Word(PseudoProcedureCall) + call);
         if (!delay) TraceHere();
         ++y_;

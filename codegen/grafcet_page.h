@@ -36,6 +36,9 @@ std::string JumpTargetNumber(std::string_view cell); // columns 21-23
 std::string Receptivity(std::string_view cell);      // columns 100-159
 // The receptivity as it enters a C test: every blank left out.
 std::string ReceptivityTest(std::string_view cell);
+// The receptivity names at least one term.
 bool HasReceptivity(std::string_view cell);
+// One of its terms was left empty in the condition editor.
+bool HasIncompleteTerm(std::string_view cell);
 
 } // namespace quorvel

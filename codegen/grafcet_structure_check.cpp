@@ -17,6 +17,7 @@ using Prefixes = std::initializer_list<std::string_view>;
 enum class WalkFault {
     StepWithoutNumber,
     EmptyReceptivity,
+    IncompleteReceptivity,
     BarNotClosed,
     BranchWithoutStep,
     NothingBelowConvergence
@@ -33,6 +34,9 @@ std::string WalkFaultText(Language language, WalkFault fault) {
         {"transition sans r\xe9"
          "ceptivit\xe9",
          "transition without a condition", "transici\xf3n sin condici\xf3n"},
+        {"r\xe9"
+         "ceptivit\xe9 incompl\xe8te",
+         "incomplete condition", "condici\xf3n incompleta"},
         {"barre ET non ferm\xe9"
          "e",
          "AND bar not closed", "barra Y no cerrada"},
@@ -139,13 +143,17 @@ void Checker::CheckCell(int c, int r) {
 }
 
 // What the translation reads must be there: a number on every step, a
-// condition on every transition, and AND bars that close on the page with
+// condition without an empty term on every transition, and AND bars that close on the page with
 // a step under or over each branch.
 void Checker::CheckWalks(int c, int r) {
     if (page_.Begins(c, r, "Etape") && !NumberedStep(c, r))
         Walk(c, r, c, r, WalkFault::StepWithoutNumber);
-    if (page_.Begins(c, r, "Transition") && !HasReceptivity(page_.Cell(c, r)))
-        Walk(c, r, c, r, WalkFault::EmptyReceptivity);
+    if (page_.Begins(c, r, "Transition")) {
+        if (!HasReceptivity(page_.Cell(c, r)))
+            Walk(c, r, c, r, WalkFault::EmptyReceptivity);
+        else if (HasIncompleteTerm(page_.Cell(c, r)))
+            Walk(c, r, c, r, WalkFault::IncompleteReceptivity);
+    }
     if (!page_.Is(c, r, "Et droite*")) return;
     if (page_.Begins(c, r - 1, "Trans"))
         CheckDivergence(c, r);

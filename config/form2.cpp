@@ -16,6 +16,7 @@ namespace {
 constexpr int kPortColumnWidth = 207;
 constexpr int kRowTop = 34;
 constexpr int kRowPitch = 24;
+constexpr int kHeadingLeft = 8 + 34;
 
 void Place(Control& control, const char* caption, int left, int top, int width, int height) {
     control.Caption = caption;
@@ -65,7 +66,7 @@ void TForm2::BuildTopRow() {
     RadioButton2.SetChecked(true);
 
     Panel41.SetBounds(496, 8, 137, 57);
-    Place(Label54, "Taille de la page", 8, 2, 120, 16);
+    Place(Label54, "Taille de la page", 8, 2, 129, 16);
     Place(RadioButton69, "10 x 80", 8, 18, 120, 17);
     Place(RadioButton70, "20 x 40", 8, 36, 120, 17);
     RadioButton70.SetChecked(true);
@@ -106,10 +107,15 @@ std::array<PinRow, 33> TForm2::BuildPins() {
 
 void TForm2::LayOutPinTable() {
     Place(GroupBox1, "Configuration E/S", 8, 72, 837, 264);
-    Place(Label33, "  E      S     MNEMONIQUES  CAN", 8, 16, 200, 16);
-    Place(Label34, " E      S       MNEMONIQUES", 8 + kPortColumnWidth, 16, 200, 16);
-    Place(Label35, " E      S       MNEMONIQUES", 8 + 2 * kPortColumnWidth, 16, 200, 16);
-    Place(Label36, " E      S      MNEMONIQUES   CR", 8 + 3 * kPortColumnWidth, 16, 200, 16);
+    // The headings' words are spaced out over the rows' radio buttons, name
+    // boxes and check boxes, right of the pin captions, in a small font.
+    Place(Label33, "  E      S     MNEMONIQUES  CAN", kHeadingLeft, 16, 170, 16);
+    Place(Label34, " E      S       MNEMONIQUES", kHeadingLeft + kPortColumnWidth, 16, 170, 16);
+    Place(Label35, " E      S       MNEMONIQUES", kHeadingLeft + 2 * kPortColumnWidth, 16, 170, 16);
+    Place(Label36, " E      S      MNEMONIQUES   CR", kHeadingLeft + 3 * kPortColumnWidth, 16, 170,
+          16);
+    for (Label* heading : {&Label33, &Label34, &Label35, &Label36})
+        heading->Font.Height = 9;
     RA4.Frame->Visible = false;
     RA4.Caption->Caption = "RA4";
 

@@ -41,8 +41,8 @@ TForm4::TForm4(Services& services, const LanguageTable& texts)
 
 void TForm4::LayOut() {
     Label2.Caption = "RECEPTIVITE=";
-    Label2.SetBounds(8, 12, 90, 16);
-    Edit1.SetBounds(100, 8, 389, 21);
+    Label2.SetBounds(8, 12, 100, 16);
+    Edit1.SetBounds(110, 8, 379, 21);
     Edit1.ReadOnly = true;
     Edit4.SetBounds(100, 32, 389, 21);
     Edit4.Visible = false;

@@ -27,9 +27,8 @@ void SetCellStyle(TCanvas& canvas, int fontPoints);
 // A line from the first point to the last, through the others.
 void Polyline(TCanvas& canvas, std::initializer_list<std::pair<int, int>> points);
 
-// The text at (x, y) without its trailing blanks: blanks on the page colour
-// show nothing, and the picture keeps texts above the lines, so a trailing
-// run of blanks would hide the symbols of the cells drawn after it.
+// The text at (x, y) without its trailing blanks, which on the page colour
+// would show nothing.
 void CellText(TCanvas& canvas, int x, int y, std::string_view text);
 
 // The thin arrow heads of the pages (pen width 1, then back to 2): pointing

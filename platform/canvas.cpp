@@ -5,23 +5,85 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/text_painter.h"
+
 namespace quorvel {
 namespace {
 void Order(int& a, int& b) {
     if (a > b) std::swap(a, b);
 }
+
+const StandInTextPainter standIn;
+const TextPainter* textPainter = &standIn;
 } // namespace
+
+void TCanvas::UseTextPainter(const TextPainter* painter) {
+    textPainter = painter ? painter : &standIn;
+}
 
 void TCanvas::SetSize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, clWhite);
+    ReleasePixels();
     texts_.clear();
+    Changed(0, 0, width_, height_);
     ++revision_;
 }
 
+void TCanvas::ReleasePixels() {
+    std::vector<TColor>().swap(pixels_);
+    Changed(0, 0, width_, height_);
+}
+
+const std::vector<TColor>& TCanvas::Pixels() const {
+    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * height_, clWhite);
+    return pixels_;
+}
+
+void TCanvas::Hold() {
+    Pixels();
+}
+
+TRect TCanvas::Clipped(int x1, int y1, int x2, int y2) const {
+    Order(x1, x2);
+    Order(y1, y2);
+    return {std::max(x1, 0), std::max(y1, 0), std::min(x2, width_), std::min(y2, height_)};
+}
+
+void TCanvas::Changed(int x1, int y1, int x2, int y2) {
+    TRect r = Clipped(x1, y1, x2, y2);
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    // A few separate parts, each grown by what touches it; past that, one
+    // rectangle around them all.
+    constexpr std::size_t kParts = 16;
+    TRect part = r;
+    for (auto it = changed_.begin(); it != changed_.end();) {
+        bool touches = it->Left <= part.Right && part.Left <= it->Right && it->Top <= part.Bottom &&
+                       part.Top <= it->Bottom;
+        if (!touches) {
+            ++it;
+            continue;
+        }
+        part = {std::min(part.Left, it->Left), std::min(part.Top, it->Top),
+                std::max(part.Right, it->Right), std::max(part.Bottom, it->Bottom)};
+        it = changed_.erase(it);
+    }
+    changed_.push_back(part);
+    if (changed_.size() > kParts) {
+        TRect all = changed_.front();
+        for (const TRect& p : changed_)
+            all = {std::min(all.Left, p.Left), std::min(all.Top, p.Top),
+                   std::max(all.Right, p.Right), std::max(all.Bottom, p.Bottom)};
+        changed_.assign(1, all);
+    }
+}
+
+std::vector<TRect> TCanvas::TakeChangedRects() {
+    return std::exchange(changed_, {});
+}
+
 TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clWhite;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return clWhite;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -31,7 +93,9 @@ void TCanvas::Plot(int x, int y, TColor color) {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
+    Hold();
     Plot(x, y, color);
+    Changed(x, y, x + 1, y + 1);
     ++revision_;
 }
 
@@ -58,6 +122,12 @@ void TCanvas::PenDot(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
+    Hold();
+    {
+        int lo = -(std::max(Pen.Width, 1) - 1) / 2, hi = std::max(Pen.Width, 1) / 2;
+        Changed(std::min(penX_, x) + lo, std::min(penY_, y) + lo, std::max(penX_, x) + hi + 1,
+                std::max(penY_, y) + hi + 1);
+    }
     bool straight = penX_ == x || penY_ == y;
     if (straight && (Pen.Style == PenStyle::Solid || Pen.Width > 1)) {
         // The same dots as the walk below, filled as one span.
@@ -96,16 +166,11 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor color) {
-    Order(x1, x2);
-    Order(y1, y2);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, width_);
-    y2 = std::min(y2, height_);
-    if (x2 <= x1) return;
-    for (int y = y1; y < y2; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + x1,
-                    std::max(0, x2 - x1), color);
+    TRect r = Clipped(x1, y1, x2, y2);
+    if (r.Width() <= 0) return;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.Left, r.Width(),
+                    color);
 }
 
 void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
@@ -116,8 +181,10 @@ void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Hold();
     Order(x1, x2);
     Order(y1, y2);
+    Changed(x1, y1, x2, y2);
     if (Brush.Style == BrushStyle::Solid) {
         FillSpan(x1, y1, x2, y2, Brush.Color);
         DropTextsIn(x1, y1, x2, y2);
@@ -132,14 +199,18 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    Hold();
+    Changed(x1, y1, x2, y2);
     FillSpan(x1, y1, x2, y2, Brush.Color);
     DropTextsIn(x1, y1, x2, y2);
     ++revision_;
 }
 
 void TCanvas::FrameRect(int x1, int y1, int x2, int y2) {
+    Hold();
     Order(x1, x2);
     Order(y1, y2);
+    Changed(x1, y1, x2, y2);
     if (x2 > x1 && y2 > y1) {
         FillSpan(x1, y1, x2, y1 + 1, Brush.Color);
         FillSpan(x1, y2 - 1, x2, y2, Brush.Color);
@@ -150,8 +221,10 @@ void TCanvas::FrameRect(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Hold();
     Order(x1, x2);
     Order(y1, y2);
+    Changed(x1, y1, x2, y2);
     double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
     double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
     if (rx <= 0 || ry <= 0) return;
@@ -172,14 +245,25 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
+    Hold();
+    bool opaque = Brush.Style == BrushStyle::Solid;
+    TRect drawn = textPainter->DrawText({pixels_.data(), width_, height_}, x, y, text, Font,
+                                        Brush.Color, opaque);
+    Changed(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
     texts_.push_back({x, y, text, Font, Brush.Color, Brush.Style == BrushStyle::Solid});
     ++revision_;
 }
 
 void TCanvas::Draw(int x, int y, const TCanvas& source) {
-    for (int sy = 0; sy < source.height_; ++sy)
-        for (int sx = 0; sx < source.width_; ++sx)
-            Plot(x + sx, y + sy, source.Pixel(sx, sy));
+    Hold();
+    Changed(x, y, x + source.width_, y + source.height_);
+    const std::vector<TColor>& from = source.Pixels();
+    int first = std::max(0, -x), last = std::min(source.width_, width_ - x);
+    for (int sy = std::max(0, -y); sy < source.height_ && y + sy < height_ && first < last; ++sy) {
+        auto row = from.begin() + static_cast<std::ptrdiff_t>(sy) * source.width_;
+        std::copy(row + first, row + last,
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(y + sy) * width_ + x + first);
+    }
     for (TextRun run : source.texts_) {
         run.X += x;
         run.Y += y;
@@ -197,6 +281,8 @@ void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TR
         y2 = destination.Bottom;
     Order(x1, x2);
     Order(y1, y2);
+    Hold();
+    Changed(x1, y1, x2, y2);
     int w = x2 - x1, h = y2 - y1;
     int sw = from.Width(), sh = from.Height();
     if (w > 0 && h > 0 && sw > 0 && sh > 0) {
@@ -226,6 +312,8 @@ void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TR
 }
 
 void TCanvas::ReplaceColour(TColor from, TColor to) {
+    Hold();
+    Changed(0, 0, width_, height_);
     std::replace(pixels_.begin(), pixels_.end(), from, to);
     for (TextRun& run : texts_) {
         if (run.Font.Color == from) run.Font.Color = to;

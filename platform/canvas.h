@@ -3,12 +3,17 @@
 // font of the window toolkit. Colours are 24-bit values in blue-green-red
 // order ($BBGGRR). Rectangles include their left and top edges and exclude
 // their right and bottom edges; a line is drawn up to, not including, its
-// end point. Texts are kept as placed runs for the view to render.
+// end point. A text goes into the pixels when it is placed (see
+// text_painter.h); the canvas also keeps a record of the placed runs. The
+// pixels of a canvas that nothing has drawn on yet are not held: it reads as
+// white until its first drawing.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quorvel {
+
+class TextPainter;
 
 using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
@@ -88,6 +93,8 @@ class TCanvas {
     void FillRect(int x1, int y1, int x2, int y2);  // brush colour
     void FrameRect(int x1, int y1, int x2, int y2); // one-pixel outline, brush colour
     void Ellipse(int x1, int y1, int x2, int y2);
+    // Draws the text into the pixels with the current text painter and
+    // records the run.
     void TextOut(int x, int y, const std::string& text);
     // Copies another canvas at (x, y), pixels and texts.
     void Draw(int x, int y, const TCanvas& source);
@@ -102,11 +109,26 @@ class TCanvas {
     // another colour.
     void ReplaceColour(TColor from, TColor to);
 
-    const std::vector<TColor>& Pixels() const { return pixels_; }
+    // Width x Height colours, row after row.
+    const std::vector<TColor>& Pixels() const;
+    // Lets the canvas go back to holding no pixels: it reads as white.
+    void ReleasePixels();
+    bool HoldsPixels() const { return !pixels_.empty(); }
+    // The runs placed since the last fill over them.
     const std::vector<TextRun>& Texts() const { return texts_; }
     unsigned long Revision() const { return revision_; }
+    // The parts changed since the last call, within the picture (none when
+    // nothing changed): what a view has to show again.
+    std::vector<TRect> TakeChangedRects();
+
+    // Who draws the texts of every canvas; nullptr brings back the stand-in.
+    // The program's view sets it once, before any window is made.
+    static void UseTextPainter(const TextPainter* painter);
 
   private:
+    void Hold();
+    TRect Clipped(int x1, int y1, int x2, int y2) const;
+    void Changed(int x1, int y1, int x2, int y2);
     void Plot(int x, int y, TColor color);
     void PenDot(int x, int y);
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
@@ -114,9 +136,10 @@ class TCanvas {
 
     int width_ = 0, height_ = 0;
     int penX_ = 0, penY_ = 0;
-    std::vector<TColor> pixels_;
+    mutable std::vector<TColor> pixels_;
     std::vector<TextRun> texts_;
     unsigned long revision_ = 0;
+    std::vector<TRect> changed_;
 };
 
 } // namespace quorvel

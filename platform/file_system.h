@@ -17,6 +17,8 @@ class FileSystem {
     virtual bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                                  std::string& error) = 0;
     virtual bool Remove(const std::string& path) = 0;
+    // Moves a file to another name, replacing what was there.
+    virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
 };
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 // What shows the forms: the Qt view in the program, a scripted host in tests.
+#include <string>
+
 namespace quorvel {
 
 class Form;
@@ -17,6 +19,9 @@ class Host {
     virtual bool IsActiveForm(const Form& form) const = 0;
     // Lets pending window events run (the toolkit's ProcessMessages).
     virtual void ProcessMessages() {}
+    // The language of the toolkit's own texts (file dialogs, message-box
+    // buttons), by its two-letter code: "fr", "en" or "es".
+    virtual void UseToolkitLanguage(const std::string& code) = 0;
 };
 
 } // namespace quorvel

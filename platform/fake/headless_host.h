@@ -40,6 +40,8 @@ class HeadlessHost : public Host {
     void ShowForm(Form& form) override;
     void HideForm(Form& form) override;
     bool IsActiveForm(const Form& form) const override;
+    void UseToolkitLanguage(const std::string& code) override { ToolkitLanguage = code; }
+    std::string ToolkitLanguage; // empty until a language is applied
 
     // How long an unanswered modal form may run its timers before the host
     // closes it with Cancel.

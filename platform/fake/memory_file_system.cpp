@@ -31,4 +31,16 @@ bool MemoryFileSystem::Remove(const std::string& path) {
     return Files.erase(path) != 0;
 }
 
+bool MemoryFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+    auto it = Files.find(from);
+    if (it == Files.end() || FailWrites.count(to)) {
+        error = it == Files.end() ? "No such file or directory" : "No space left on device";
+        return false;
+    }
+    std::string bytes = std::move(it->second);
+    Files.erase(it);
+    Files[to] = std::move(bytes);
+    return true;
+}
+
 } // namespace quorvel

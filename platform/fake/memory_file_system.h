@@ -21,6 +21,8 @@ class MemoryFileSystem : public FileSystem {
     bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                          std::string& error) override;
     bool Remove(const std::string& path) override;
+    // A move is no write; it fails where writing the target would.
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override;
 };
 
 } // namespace quorvel

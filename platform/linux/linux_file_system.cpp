@@ -172,4 +172,10 @@ bool LinuxFileSystem::Remove(const std::string& path) {
     return ::unlink(Native(path).c_str()) == 0;
 }
 
+bool LinuxFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(Native(from).c_str(), Native(to).c_str()) == 0) return true;
+    error = Reason();
+    return false;
+}
+
 } // namespace quorvel

@@ -11,6 +11,7 @@ class LinuxFileSystem : public FileSystem {
     bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                          std::string& error) override;
     bool Remove(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to, std::string& error) override;
 };
 
 // The same atomic write for native (UTF-8) paths, shared with the other

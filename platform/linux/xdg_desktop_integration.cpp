@@ -14,6 +14,14 @@ void MakeFolders(const std::string& path) {
         if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
 }
 
+// Every start registers the file type again; a file that already says the
+// same is left alone.
+void WriteUnlessSame(const std::string& nativePath, const std::string& bytes) {
+    std::string error;
+    if (ReadNativeFile(nativePath, error) == bytes) return;
+    WriteNativeFileAtomic(nativePath, bytes, error);
+}
+
 } // namespace
 
 XdgDesktopIntegration::XdgDesktopIntegration(std::string dataFolder)
@@ -43,7 +51,6 @@ std::string XdgDesktopIntegration::ExecLine(const std::string& nativeProgramPath
 void XdgDesktopIntegration::RegisterProjectFileType(const std::string& programPath,
                                                     const std::string& description) {
     std::string program = Cp1252ToUtf8(programPath);
-    std::string error;
     MakeFolders(dataFolder_ + "/applications");
     MakeFolders(dataFolder_ + "/mime/packages");
     std::string entry = "[Desktop Entry]\n"
@@ -58,7 +65,7 @@ void XdgDesktopIntegration::RegisterProjectFileType(const std::string& programPa
                         "MimeType=application/x-quorvel-project;\n"
                         "Categories=Development;Education;\n"
                         "Terminal=false\n";
-    WriteNativeFileAtomic(dataFolder_ + "/applications/quorvel.desktop", entry, error);
+    WriteUnlessSame(dataFolder_ + "/applications/quorvel.desktop", entry);
     std::string mime =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
@@ -67,7 +74,7 @@ void XdgDesktopIntegration::RegisterProjectFileType(const std::string& programPa
         "    <glob pattern=\"*.gro\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
-    WriteNativeFileAtomic(dataFolder_ + "/mime/packages/quorvel.xml", mime, error);
+    WriteUnlessSame(dataFolder_ + "/mime/packages/quorvel.xml", mime);
 }
 
 } // namespace quorvel

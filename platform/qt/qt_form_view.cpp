@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 #include "platform/qt/qt_host.h"
 #include "platform/text_codec.h"
@@ -45,37 +48,22 @@ QColor ToQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+QImage CanvasImage(const TCanvas& canvas) {
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
+    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
+                  canvas.Height(), canvas.Width() * 4, QImage::Format_RGBX8888);
+}
+
 QImage ToQImage(const TCanvas& canvas) {
-    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
-    const auto& pixels = canvas.Pixels();
-    for (int y = 0; y < canvas.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < canvas.Width(); ++x) {
-            TColor c = pixels[static_cast<std::size_t>(y) * canvas.Width() + x];
-            line[x] = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        }
-    }
-    if (!canvas.Texts().empty()) {
-        QPainter painter(&image);
-        for (const TextRun& run : canvas.Texts()) {
-            QFont font = ToQFont(run.Font);
-            painter.setFont(font);
-            QString text = ToQt(run.Text);
-            QFontMetrics metrics(font);
-            QRect box(run.X, run.Y, metrics.horizontalAdvance(text), metrics.height());
-            if (run.Opaque) painter.fillRect(box, ToQColor(run.Background));
-            painter.setPen(ToQColor(run.Font.Color));
-            painter.drawText(run.X, run.Y + metrics.ascent(), text);
-        }
-    }
-    return image;
+    return CanvasImage(canvas).convertToFormat(QImage::Format_RGB32);
 }
 
 QFont ToQFont(const TFont& font) {
     QFont f(ToQt(font.Name == "MS Sans Serif" ? "Sans Serif" : font.Name));
     if (font.Name == "Courier" || font.Name == "Courier New" || font.Name == "Terminal")
         f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(std::max(6, font.Height));
+    const bool standard = font.Name == TFont{}.Name && font.Height == TFont{}.Height;
+    f.setPixelSize(standard ? kDefaultFontPixels : std::max(6, font.Height));
     f.setBold(font.Bold);
     f.setUnderline(font.Underline);
     f.setItalic(font.Italic);
@@ -114,21 +102,32 @@ class ImageWidget : public QWidget {
         : QWidget(parent), host_(host), model_(model) {
         setMouseTracking(true);
     }
+    // Shows again what the model drew since the last look; a hidden picture
+    // is shown whole when it appears, so its changes are simply dropped.
     void Refresh() {
-        if (model_.Canvas.Revision() != revision_ || cache_.isNull()) {
-            revision_ = model_.Canvas.Revision();
-            cache_ = ToQImage(model_.Canvas);
+        std::vector<TRect> changed = model_.Canvas.TakeChangedRects();
+        if (changed.empty() || !isVisible()) return;
+        if (model_.Stretch) {
             update();
+            return;
         }
+        for (const TRect& r : changed)
+            update(r.Left, r.Top, r.Width(), r.Height());
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    // The canvas's pixels are read in place, only where the widget is exposed.
+    void paintEvent(QPaintEvent* e) override {
+        const TCanvas& canvas = model_.Canvas;
+        if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
         QPainter p(this);
-        if (model_.Stretch)
-            p.drawImage(rect(), cache_);
-        else
-            p.drawImage(0, 0, cache_);
+        QImage image = CanvasImage(canvas);
+        if (model_.Stretch) {
+            p.drawImage(rect(), image);
+            return;
+        }
+        QRect exposed = e->rect().intersected(image.rect());
+        if (!exposed.isEmpty()) p.drawImage(exposed.topLeft(), image, exposed);
     }
     void mousePressEvent(QMouseEvent* e) override {
         host_.Dispatch([&] { model_.UserPress(ButtonOf(e), e->pos().x(), e->pos().y()); });
@@ -148,21 +147,23 @@ class ImageWidget : public QWidget {
     }
     QtHost& host_;
     Image& model_;
-    QImage cache_;
-    unsigned long revision_ = ~0ul;
 };
 
 // A tab control: a tab bar on top of a container whose children are the
 // model's children.
 class TabWidget : public QWidget {
   public:
-    TabWidget(QtHost& host, TabControl& model, QWidget* parent)
+    // forget: the bar's shown state no longer follows the model.
+    TabWidget(QtHost& host, TabControl& model, QWidget* parent, std::function<void()> forget)
         : QWidget(parent), bar(new QTabBar(this)) {
         bar->setGeometry(0, 0, 2000, 24);
         bar->setExpanding(false);
-        QObject::connect(bar, &QTabBar::currentChanged, this, [&host, &model](int index) {
-            if (!host.Syncing()) host.Dispatch([&] { model.UserSelect(index); });
-        });
+        QObject::connect(bar, &QTabBar::currentChanged, this,
+                         [&host, &model, forget = std::move(forget)](int index) {
+                             if (host.Syncing()) return;
+                             forget();
+                             host.Dispatch([&] { model.UserSelect(index); });
+                         });
     }
     QTabBar* bar;
 };
@@ -233,6 +234,86 @@ QKeySequence ShortcutOf(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+ControlState StateOf(const Control& c) {
+    ControlState s{c.Left,        c.Top,    c.Width,   c.Height, c.Visible, c.Enabled,   c.ShowHint,
+                   c.ParentColor, c.Cursor, c.Caption, c.Hint,   c.Font,    c.ColorValue};
+    switch (c.Kind()) {
+    case ControlKind::Label:
+        s.flag = static_cast<const Label&>(c).HandCursor;
+        break;
+    case ControlKind::Button:
+        s.glyph = static_cast<const Button&>(c).Glyph.Revision();
+        break;
+    case ControlKind::SpeedButton: {
+        auto& b = static_cast<const SpeedButton&>(c);
+        s.flag = b.Down();
+        s.index = b.GroupIndex;
+        s.glyph = b.Glyph.Revision();
+        break;
+    }
+    case ControlKind::Edit: {
+        auto& e = static_cast<const Edit&>(c);
+        s.readOnly = e.ReadOnly;
+        s.length = e.MaxLength;
+        break;
+    }
+    case ControlKind::Memo: {
+        auto& m = static_cast<const Memo&>(c);
+        s.lines = m.Lines.Revision();
+        s.readOnly = m.ReadOnly;
+        break;
+    }
+    case ControlKind::CheckBox:
+        s.flag = static_cast<const CheckBox&>(c).Checked();
+        break;
+    case ControlKind::RadioButton:
+        s.flag = static_cast<const RadioButton&>(c).Checked();
+        break;
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox: {
+        auto& b = static_cast<const ComboBox&>(c);
+        s.items = b.Items();
+        s.index = b.ItemIndex();
+        break;
+    }
+    case ControlKind::SpinEdit: {
+        auto& e = static_cast<const SpinEdit&>(c);
+        s.index = e.Value;
+        s.low = e.MinValue;
+        s.high = e.MaxValue;
+        break;
+    }
+    case ControlKind::ScrollBox: {
+        auto& b = static_cast<const ScrollBox&>(c);
+        s.low = b.ScrollX;
+        s.high = b.ScrollY;
+        for (const Control* child : c.Children()) {
+            s.contentWidth = std::max(s.contentWidth, child->Left + child->Width);
+            s.contentHeight = std::max(s.contentHeight, child->Top + child->Height);
+        }
+        break;
+    }
+    case ControlKind::TabControl: {
+        auto& t = static_cast<const TabControl&>(c);
+        s.items = t.Tabs;
+        s.index = t.TabIndex;
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+} // namespace
+
+template <class F> void FormView::UserAction(Control& control, F&& action) {
+    shown_.erase(&control);
+    host_.Dispatch(std::forward<F>(action));
+}
+
 FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), form_(form) {
     if (mainWindow) {
         auto* window = new MainWindow(host, form);
@@ -290,8 +371,10 @@ void FormView::FillMenu(QMenu* menu, MenuItem& item) {
             action->setShortcut(ShortcutOf(child->ShortCut));
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        QObject::connect(action, &QAction::triggered, action,
-                         [this, child] { host_.Dispatch([child] { child->UserClick(); }); });
+        QObject::connect(action, &QAction::triggered, action, [this, child] {
+            shownMenus_.erase(child); // a checkable action has checked itself
+            host_.Dispatch([child] { child->UserClick(); });
+        });
         actions_[child] = action;
     }
 }
@@ -324,7 +407,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
         QObject::connect(button, &QPushButton::clicked, button,
-                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+                         [this, &control] { UserAction(control, [&] { control.UserClick(); }); });
         return button;
     }
     case ControlKind::SpeedButton: {
@@ -332,14 +415,14 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         button->setAutoRaise(false);
         button->setIconSize(QSize(28, 28));
         QObject::connect(button, &QToolButton::clicked, button,
-                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+                         [this, &control] { UserAction(control, [&] { control.UserClick(); }); });
         return button;
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         auto& model = static_cast<Edit&>(control);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model](const QString& t) {
-            host_.Dispatch([&] { model.UserSetText(FromQt(t)); });
+            UserAction(model, [&] { model.UserSetText(FromQt(t)); });
         });
         return edit;
     }
@@ -353,34 +436,35 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
             for (const QString& line : memo->toPlainText().split('\n'))
                 lines.push_back(FromQt(line));
             // A refused text is put back from the model by the next copy.
-            host_.Dispatch([&] { model.UserSetLines(std::move(lines)); });
+            UserAction(model, [&] { model.UserSetLines(std::move(lines)); });
         });
         return memo;
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(parent);
         QObject::connect(box, &QCheckBox::clicked, box,
-                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+                         [this, &control] { UserAction(control, [&] { control.UserClick(); }); });
         return box;
     }
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
         radio->setAutoExclusive(false);
         QObject::connect(radio, &QRadioButton::clicked, radio,
-                         [this, &control] { host_.Dispatch([&] { control.UserClick(); }); });
+                         [this, &control] { UserAction(control, [&] { control.UserClick(); }); });
         return radio;
     }
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);
         auto& model = static_cast<ComboBox&>(control);
         combo->setEditable(model.Editable);
-        QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), combo,
-                         [this, &model](int i) { host_.Dispatch([&] { model.UserSelect(i); }); });
+        QObject::connect(
+            combo, QOverload<int>::of(&QComboBox::activated), combo,
+            [this, &model](int i) { UserAction(model, [&] { model.UserSelect(i); }); });
         if (model.Editable)
             QObject::connect(combo, &QComboBox::editTextChanged, combo,
                              [this, &model](const QString& t) {
                                  if (!host_.Syncing())
-                                     host_.Dispatch([&] { model.UserSetText(FromQt(t)); });
+                                     UserAction(model, [&] { model.UserSetText(FromQt(t)); });
                              });
         return combo;
     }
@@ -388,7 +472,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         auto* list = new QListWidget(parent);
         auto& model = static_cast<ComboBox&>(control);
         QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &model](int row) {
-            if (!host_.Syncing()) host_.Dispatch([&] { model.UserSelect(row); });
+            if (!host_.Syncing()) UserAction(model, [&] { model.UserSelect(row); });
         });
         return list;
     }
@@ -397,7 +481,8 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         auto& model = static_cast<SpinEdit&>(control);
         QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), spin,
                          [this, &model](int v) {
-                             if (!host_.Syncing()) host_.Dispatch([&] { model.UserSetValue(v); });
+                             if (!host_.Syncing())
+                                 UserAction(model, [&] { model.UserSetValue(v); });
                          });
         return spin;
     }
@@ -433,7 +518,8 @@ QWidget* FormView::Create(Control& control, QWidget* parent) {
         return image;
     }
     case ControlKind::TabControl:
-        return new TabWidget(host_, static_cast<TabControl&>(control), parent);
+        return new TabWidget(host_, static_cast<TabControl&>(control), parent,
+                             [this, &control] { shown_.erase(&control); });
     default:
         return nullptr; // timers, dialogs, hidden line stores
     }
@@ -595,9 +681,6 @@ void FormView::SyncControl(Control& c, QWidget* w) {
         area->verticalScrollBar()->setValue(model.ScrollY);
         break;
     }
-    case ControlKind::Image:
-        static_cast<ImageWidget*>(w)->Refresh();
-        break;
     case ControlKind::TabControl: {
         auto* tabs = static_cast<TabWidget*>(w);
         auto& model = static_cast<TabControl&>(c);
@@ -627,6 +710,13 @@ void FormView::SyncControl(Control& c, QWidget* w) {
 void FormView::SyncMenu(MenuItem& item) {
     for (MenuItem* child : item.Items()) {
         auto it = actions_.find(child);
+        MenuState state{child->Caption, child->Enabled, child->Visible, child->Checked};
+        auto seen = shownMenus_.find(child);
+        if (seen != shownMenus_.end() && seen->second == state) {
+            SyncMenu(*child);
+            continue;
+        }
+        shownMenus_.insert_or_assign(child, std::move(state));
         if (it != actions_.end() && it->second) {
             QAction* action = it->second;
             if (!child->IsSeparator()) {
@@ -648,8 +738,16 @@ void FormView::Sync() {
     if (!window_) return;
     QString caption = ToQt(form_.Caption);
     if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
-    for (auto& [control, widget] : widgets_)
-        if (widget) SyncControl(*control, widget);
+    for (auto& [control, widget] : widgets_) {
+        if (!widget) continue;
+        if (control->Kind() == ControlKind::Image)
+            static_cast<ImageWidget*>(widget.data())->Refresh();
+        ControlState state = StateOf(*control);
+        auto seen = shown_.find(control);
+        if (seen != shown_.end() && seen->second == state) continue;
+        SyncControl(*control, widget);
+        shown_.insert_or_assign(control, std::move(state));
+    }
     if (form_.MainMenu) SyncMenu(*form_.MainMenu);
 }
 

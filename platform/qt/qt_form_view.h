@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -18,8 +20,37 @@ class QtHost;
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);
 QColor ToQColor(TColor color);
+// The canvas's pixels as an image that reads them in place (valid while the
+// canvas keeps its size), and as a copy of its own.
+QImage CanvasImage(const TCanvas& canvas);
 QImage ToQImage(const TCanvas& canvas);
+// The toolkit's default font (MS Sans Serif, 11 pixels) is shown in this
+// many pixels of the system's sans serif font, whose letters are wider:
+// the windows' layouts and their spaced-out legends hold at this size.
+inline constexpr int kDefaultFontPixels = 12;
 QFont ToQFont(const TFont& font);
+
+// Everything of a control's model that its widget shows: a control whose
+// state is the one last copied needs no copy.
+struct ControlState {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = false, enabled = false, showHint = false, parentColor = false;
+    CursorShape cursor = CursorShape::Default;
+    std::string caption, hint;
+    TFont font;
+    TColor colour = 0;
+    bool flag = false, readOnly = false; // checked or down; read-only
+    int index = 0, low = 0, high = 0, length = 0, contentWidth = 0, contentHeight = 0;
+    unsigned long lines = 0, glyph = 0;
+    std::vector<std::string> items;
+    bool operator==(const ControlState&) const = default;
+};
+
+struct MenuState {
+    std::string caption;
+    bool enabled = false, visible = false, checked = false;
+    bool operator==(const MenuState&) const = default;
+};
 
 class FormView {
   public:
@@ -39,6 +70,8 @@ class FormView {
     void SyncControl(Control& control, QWidget* widget);
     void SyncMenu(MenuItem& item);
     void ShowPopup(PopupMenu& popup, QWidget* at, int x, int y);
+    // Runs a user's action on a control's widget.
+    template <class F> void UserAction(Control& control, F&& action);
 
     QtHost& host_;
     Form& form_;
@@ -47,6 +80,10 @@ class FormView {
     std::map<Control*, QPointer<QWidget>> widgets_;
     std::map<MenuItem*, QPointer<QAction>> actions_;
     std::map<MenuItem*, QPointer<QMenu>> menus_;
+    // What was last copied into each widget; a user's action on a widget
+    // drops its entry, so that the model is copied back whatever it did.
+    std::map<Control*, ControlState> shown_;
+    std::map<MenuItem*, MenuState> shownMenus_;
 };
 
 } // namespace quorvel

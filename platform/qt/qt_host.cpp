@@ -2,22 +2,36 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
 #include "platform/qt/qt_form_view.h"
+#include "platform/qt/qt_text_painter.h"
 
 namespace quorvel {
+namespace {
+
+// The canvases draw their texts with Qt's fonts while any Qt host exists.
+const QtTextPainter qtTextPainter;
+int liveHosts = 0;
+
+} // namespace
 
 QtHost::QtHost(Application& app) : app_(app) {
+    if (liveHosts++ == 0) TCanvas::UseTextPainter(&qtTextPainter);
+    // Every widget in the toolkit's default font, whatever the desktop's.
+    if (qApp) QApplication::setFont(ToQFont(TFont{}));
     app_.OnTerminate = [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); };
 }
 
 QtHost::~QtHost() {
     app_.OnTerminate = nullptr;
     views_.clear();
+    if (--liveHosts == 0) TCanvas::UseTextPainter(nullptr);
 }
 
 FormView& QtHost::ViewOf(Form& form) {
@@ -123,6 +137,18 @@ bool QtHost::IsActiveForm(const Form& form) const {
     if (!modalStack_.empty()) return modalStack_.back() == &form;
     auto it = views_.find(const_cast<Form*>(&form));
     return it != views_.end() && QApplication::activeWindow() == it->second->Window();
+}
+
+void QtHost::UseToolkitLanguage(const std::string& code) {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    if (code == "en") return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load("qtbase_" + QString::fromStdString(code),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return; // without the translations Qt speaks English, as before
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
 }
 
 void QtHost::ProcessMessages() {

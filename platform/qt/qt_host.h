@@ -17,6 +17,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QTimer;
+class QTranslator;
 class QWidget;
 
 namespace quorvel {
@@ -38,6 +39,8 @@ class QtHost : public QObject, public Host {
     void HideForm(Form& form) override;
     bool IsActiveForm(const Form& form) const override;
     void ProcessMessages() override;
+    // Loads Qt's own translation of the language; English needs none.
+    void UseToolkitLanguage(const std::string& code) override;
 
     // Runs a reaction of the models, then brings every widget up to date.
     template <class F> void Dispatch(F&& reaction) {
@@ -60,6 +63,7 @@ class QtHost : public QObject, public Host {
     Form* mainForm_ = nullptr;
     bool syncing_ = false;
     int depth_ = 0;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 } // namespace quorvel

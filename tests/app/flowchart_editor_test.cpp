@@ -103,8 +103,10 @@ TEST_F(FlowchartEditorTest, EachToolWritesItsSymbolAndTakesAnUndoStep) {
     int n = 0;
     for (const Case& k : cases) {
         const std::string before = form->ProjectDocument.ToText();
+        const int writes = f->fake.files.WriteCount;
         Click(*k.tool, 9, 21 + n);
         ++n;
+        EXPECT_EQ(f->fake.files.WriteCount, writes + 1) << "the snapshot is written once";
         EXPECT_EQ(Cell(9, 20 + n), k.text);
         EXPECT_EQ(form->UndoCounter, n);
         EXPECT_EQ(f->File(Snapshot(n)), before) << k.text;

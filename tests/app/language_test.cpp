@@ -66,6 +66,7 @@ TEST(Language, WithTheEnglishWordTheMainWindowIsEnglishAfterStartUp) {
             << item->Name() << " keeps its caption";
     EXPECT_EQ(form.Fichier1.Caption, "File");
     EXPECT_EQ(form.SpeedButton6.Hint, "COMPILE C");
+    EXPECT_EQ(f.fake.host.ToolkitLanguage, "en");
 
     f.fake.dialogs.Answers.push_back(MsgAnswer::No);
     form.FormClose();
@@ -91,16 +92,17 @@ struct MenuCase {
     const char* word;
     const char* programmerValue;
     const char* closeText;
+    const char* toolkitLanguage; // Qt's own dialogs and buttons
 };
 
 TEST(Language, TheMenuRewritesLineTwoAndNothingElse) {
     const MenuCase cases[] = {
-        {"English1", "Anglais", "0", "Close the software ?"},
-        {"Espagnol1", "Espagnol", "1", "Cerrar la aplicaci\xf3n ?"},
+        {"English1", "Anglais", "0", "Close the software ?", "en"},
+        {"Espagnol1", "Espagnol", "1", "Cerrar la aplicaci\xf3n ?", "es"},
         {"Franais1",
          "Fran\xe7"
          "ais",
-         "2", "Fermer l'application ?"},
+         "2", "Fermer l'application ?", "fr"},
     };
     for (const MenuCase& c : cases) {
         AppFixture f;
@@ -113,6 +115,7 @@ TEST(Language, TheMenuRewritesLineTwoAndNothingElse) {
             "C:\\a b\\p.c\r\n\r\n" + std::string(c.word) + "\r\n  -x  \xe9 \r\nWIFI\r\nkept\r\n";
         EXPECT_EQ(f.File(kSettings), expected) << c.word;
         EXPECT_EQ(form.Texts[MsgCloseApplication], c.closeText);
+        EXPECT_EQ(f.fake.host.ToolkitLanguage, c.toolkitLanguage);
         EXPECT_EQ(*f.fake.registry.ReadString(RegistryRoot::CurrentUser, "\\IC-Prog\\Settings\\",
                                               "Language"),
                   c.programmerValue);

@@ -108,6 +108,7 @@ TEST_F(PrintingTest, AFlowchartOfTenColumnsPrintsFourJobsOfTwentyRows) {
     const int W = 98, H = 73;
     Open("O ATmega8535", {{45, PaddedTo("", 210)}, {CellLineIndex(0, 2, 1, 50), "Orga vertical"}});
     ASSERT_EQ(form->PageFormatFactor, 2);
+    EXPECT_FALSE(form->Image38.Canvas.HoldsPixels()); // the hidden print copy, unused yet
     ChoosePages({1, 2, 3, 4});
     form->BitBtn4.Enabled = true;
     form->BitBtn4.UserClick();
@@ -124,6 +125,7 @@ TEST_F(PrintingTest, AFlowchartOfTenColumnsPrintsFourJobsOfTwentyRows) {
     // The symbol of row 50 is on the third page, 10 rows down.
     EXPECT_EQ(jobs()[2].Pictures[0].Picture.Pixel(W + W / 2, 10 * H + 10), clBlack);
     EXPECT_EQ(form->Image38.Canvas.Width(), 10 * W);
+    EXPECT_FALSE(form->Image38.Canvas.HoldsPixels()); // given back once printed
 }
 
 TEST_F(PrintingTest, AFlowchartPrintsTheInterruptPageShown) {

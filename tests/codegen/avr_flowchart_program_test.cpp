@@ -133,5 +133,26 @@ TEST(AvrFlowchartProgram, AnRs232RateTheChipCannotMakeIsRefused) {
               "autre horloge.");
 }
 
+// The divisor splits over UBRRH and UBRRL on the ATmega chips, and is exact
+// for the serial crystal of 11.0592 MHz (the clock list's 11.059 MHz).
+TEST(AvrFlowchartProgram, TheSerialDivisorByClockAndRate) {
+    struct Case {
+        int clock, speed;
+        const char *high, *low;
+    };
+    for (const Case& k : {Case{15, 1, " UBRRH = 0x02;", " UBRRL = 0x70;"},    // 12 MHz, 1200: 624
+                          Case{14, 4, " UBRRH = 0x00;", " UBRRL = 0x47;"},    // 9600: 71
+                          Case{14, 9, " UBRRH = 0x00;", " UBRRL = 0x05;"}}) { // 115200: 5
+        FlowchartProject p("ATmega16");
+        p.config.ClockIndex = k.clock;
+        p.On(Option::Rs232, {k.speed});
+        p.Sequence({ActionCell("A=1")});
+        p.Sequence({ActionCell("C=1")}, 4);
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_TRUE(Has(file.Trace(), k.high)) << k.clock << " " << k.speed;
+        EXPECT_TRUE(Has(file.Trace(), k.low)) << k.clock << " " << k.speed;
+    }
+}
+
 } // namespace
 } // namespace quorvel

@@ -1,4 +1,6 @@
 // A generated Grafcet runs on a simulated ATmega16 and evolves as drawn.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "codegen/avr_generator.h"
@@ -101,6 +103,167 @@ TEST(AvrSimulationTest, AnAndConvergenceWaitsForItsTransition) {
     EXPECT_TRUE(sim.Output('B', 0)) << "FIN closes the convergence";
     EXPECT_FALSE(sim.Output('B', 1));
     EXPECT_FALSE(sim.Output('B', 2));
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The project generated, built and loaded on a simulated ATmega16 at
+// 4 MHz; nothing when one of these fails (the failure is reported).
+std::unique_ptr<AvrSimulation> RunOnAtmega16(TestProject& p) {
+    MonitoredTables tables;
+    GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+    if (out.Stopped()) {
+        ADD_FAILURE() << out.Errors[0].Message;
+        return nullptr;
+    }
+    auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
+    if (!build.Ok) {
+        ADD_FAILURE() << build.Diagnostics;
+        return nullptr;
+    }
+    auto sim = std::make_unique<AvrSimulation>(build.ElfPath, "atmega16", 4000000);
+    if (!sim->Ok()) {
+        ADD_FAILURE() << sim->Error();
+        return nullptr;
+    }
+    return sim;
+}
+
+// Step 1 goes on to step 2 with A (PD4) or to step 3 with B (PD5); both
+// branches meet again in step 4 (C from step 2, D from step 3), which goes
+// back to step 1 with E. Each step lights its own output on port B.
+TEST(AvrSimulationTest, AChoiceFollowsTheInputThatIsTrueAndTheBranchesMeetAgain) {
+    TestProject p("ATmega16");
+    p.Output(9, "L1").Output(10, "L2").Output(11, "L3").Output(12, "L4");
+    p.Input(29, "A").Input(30, "B").Input(31, "C").Input(32, "D").Input(20, "E");
+    p.InitialStep(0, 0, 1, {"L1"}).Cell(0, 1, "Droite*").Transition(0, 2, "A", "((A))");
+    p.Step(0, 3, 2, {"L2"}).Transition(0, 4, "C", "((C))").Cell(0, 5, "Droite*");
+    p.Step(0, 6, 4, {"L4"}).Transition(0, 7, "E", "((E))").Jump(0, 8, 1);
+    p.Cell(1, 1, "Bas gauche*").Transition(1, 2, "B", "((B))").Step(1, 3, 3, {"L3"});
+    p.Transition(1, 4, "D", "((D))").Cell(1, 5, "Haut gauche*");
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    for (int bit = 4; bit <= 7; ++bit)
+        sim.SetInput('D', bit, false);
+    sim.SetInput('C', 3, false);
+    auto lit = [&] {
+        std::string steps;
+        for (int bit = 0; bit < 4; ++bit)
+            if (sim.Output('B', bit)) steps += std::to_string(bit + 1);
+        return steps;
+    };
+    auto press = [&](char port, int bit) {
+        sim.SetInput(port, bit, true);
+        EXPECT_TRUE(sim.RunMicroseconds(1000));
+        sim.SetInput(port, bit, false);
+        EXPECT_TRUE(sim.RunMicroseconds(1000));
+    };
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_EQ(lit(), "1");
+
+    press('D', 6); // C: no effect while step 2 is not active
+    EXPECT_EQ(lit(), "1");
+    press('D', 5); // B takes the right-hand branch
+    EXPECT_EQ(lit(), "3");
+    press('D', 4); // A belongs to the other branch
+    EXPECT_EQ(lit(), "3");
+    press('D', 7); // D closes the right-hand branch into step 4
+    EXPECT_EQ(lit(), "4");
+    press('C', 3); // E: back to step 1
+    EXPECT_EQ(lit(), "1");
+
+    press('D', 4); // A takes the left-hand branch
+    EXPECT_EQ(lit(), "2");
+    press('D', 7); // D belongs to the other branch
+    EXPECT_EQ(lit(), "2");
+    press('D', 6);
+    EXPECT_EQ(lit(), "4");
+}
+
+// Each press of BP (PD4) activates step 2, which counts its activations in
+// C1 (pulse action) and calls the user procedure sonner(), which counts in
+// C6 (activation statement). Releasing BP goes back to step 1 while C1 is
+// below 3; at the third activation it goes on to step 3, which lights FIN
+// (PB1), clears C1 and leaves after 30 overflows of Timer0 (300 ms).
+TEST(AvrSimulationTest, ACounterOfActivationsAndAStepTimerLeadTheSequence) {
+    TestProject p("ATmega16");
+    p.config.RoutineNames[3] = "sonner";
+    p.config.RoutineBodies[3] = {"void sonner(void)", "{", "C6++;", "}"};
+    p.Output(9, "L1").Output(10, "FIN").Input(29, "BP");
+    p.InitialStep(0, 0, 1, {"L1"}).Transition(0, 1, "BP", "((BP))");
+    p.Step(0, 2, 2, {"C1++"}, "sonner()").Cell(0, 3, "Droite*");
+    p.Transition(0, 4, "_BP.C1<3", "(((_BP)&&(C1<3)))").Jump(0, 5, 1);
+    p.Cell(1, 3, "Bas gauche*").Transition(1, 4, "_BP.C1>=3", "(((_BP)&&(C1>=3)))");
+    p.Step(1, 5, 3, {"FIN", "C1=0"}).Transition(1, 6, "TX3>30", "((TX3>30))").Jump(1, 7, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    sim.SetInput('D', 4, false);
+    // simavr's first Timer0 overflow comes about 65 ms after the start (the
+    // reload written before the timer runs is lost there); start after it.
+    ASSERT_TRUE(sim.RunMicroseconds(80000));
+    for (unsigned press = 1; press <= 2; ++press) {
+        sim.SetInput('D', 4, true);
+        ASSERT_TRUE(sim.RunMicroseconds(1000));
+        EXPECT_FALSE(sim.Output('B', 0)) << "step 2 is active";
+        sim.SetInput('D', 4, false);
+        ASSERT_TRUE(sim.RunMicroseconds(1000));
+        EXPECT_TRUE(sim.Output('B', 0)) << "back to step 1 after press " << press;
+        EXPECT_EQ(sim.Variable("C1", 2), press);
+        EXPECT_EQ(sim.Variable("C6", 2), press) << "sonner() runs once per activation";
+    }
+    sim.SetInput('D', 4, true);
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    sim.SetInput('D', 4, false);
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    EXPECT_TRUE(sim.Output('B', 1)) << "the third activation leads to step 3";
+    EXPECT_FALSE(sim.Output('B', 0));
+    EXPECT_EQ(sim.Variable("C1", 2), 0u) << "step 3 clears the counter";
+    EXPECT_EQ(sim.Variable("C6", 2), 3u);
+
+    const std::uint64_t entered = sim.Cycles();
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 0); }, 4000000 / 1000 * 600));
+    const std::uint64_t stayed = sim.Cycles() - entered;
+    EXPECT_GE(stayed, 4000000u / 1000 * 280) << "not before 30 overflows of 10 ms";
+    EXPECT_LE(stayed, 4000000u / 1000 * 330);
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    EXPECT_FALSE(sim.Output('B', 1));
+}
+
+// A fast counter on PD2: step 1 counts the rising edges of CR1 up (I_CR1,
+// a level action) until CR1 exceeds 2; step 2 lights LED and clears CR1.
+TEST(AvrSimulationTest, AFastCounterCountsTheEdgesOfItsInputWhileItsStepIsActive) {
+    TestProject p("ATmega16");
+    p.Output(9, "LED").Input(27, "CR1").Input(29, "BP");
+    p.InitialStep(0, 0, 1, {"I_CR1"}).Transition(0, 1, "CR1>2", "((CR1>2))");
+    p.Step(0, 2, 2, {"LED", "CR1=0"}).Transition(0, 3, "BP", "((BP))").Jump(0, 4, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    sim.SetInput('D', 2, false);
+    sim.SetInput('D', 4, false);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    for (unsigned edge = 1; edge <= 3; ++edge) {
+        EXPECT_FALSE(sim.Output('B', 0)) << "before edge " << edge;
+        sim.SetInput('D', 2, true);
+        ASSERT_TRUE(sim.RunMicroseconds(500));
+        sim.SetInput('D', 2, false);
+        ASSERT_TRUE(sim.RunMicroseconds(500));
+        if (edge < 3) {
+            EXPECT_EQ(sim.Variable("CR1", 2), edge);
+        }
+    }
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    EXPECT_TRUE(sim.Output('B', 0)) << "three edges lead to step 2";
+    EXPECT_EQ(sim.Variable("CR1", 2), 0u);
+    sim.SetInput('D', 2, true); // I_CR1 is off in step 2: no count
+    ASSERT_TRUE(sim.RunMicroseconds(1000));
+    EXPECT_EQ(sim.Variable("CR1", 2), 0u);
 }
 
 } // namespace

@@ -240,17 +240,20 @@ TEST_F(TranslatorTest, ProceduresDelaysAndCalculations) {
     Put(0, 4, End);
     FlowchartPageText t = Run(true);
     ASSERT_EQ(t.Error, FlowWalkError::None);
-    EXPECT_EQ(t.Trace, (Lines{"    step(256);", "    delay_ms(100);", "    MOTEUR;",
+    // A procedure chosen by its bare name is called; the pseudo-code names it as drawn.
+    EXPECT_EQ(t.Trace, (Lines{"    step(256);", "    delay_ms(100);", "    MOTEUR();",
                               "    step(512);", "    A=B+1;", "    C=D;", "    step(768);", "}"}));
     EXPECT_EQ(t.Algorithm[0], "      Appel de la proc\xe9"
                               "dure : delay_ms(100)  ");
+    EXPECT_EQ(t.Algorithm[1], "      Appel de la proc\xe9"
+                              "dure : MOTEUR  ");
     EXPECT_EQ(t.Algorithm[2], "      A=B+1");
     EXPECT_EQ(t.Algorithm[3], "      C=D");
 }
 
 TEST_F(TranslatorTest, FullLengthFieldsAreKeptWhole) {
-    const std::string statement = "ABCDEFGHIJ=KLMNOPQRST+UVWXYZ12"; // 30 characters
-    const std::string call(40, 'P');
+    const std::string statement = "ABCDEFGHIJ=KLMNOPQRST+UVWXYZ12";      // 30 characters
+    const std::string call = "AFFICHE(1234567890,1234567890,123456789)"; // 40 characters
     Put(0, 0, Begin);
     Put(0, 1, CalculationText({statement, "", "", ""}));
     Put(0, 2, ProcedureText(call));

@@ -1,5 +1,7 @@
 #include "codegen/grafcet_cycle.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "document/columns.h"
@@ -58,6 +60,45 @@ TEST(GrafcetCycleTest, AFullReceptivityKeepsItsLastCharacter) {
     LineBuffer out;
     TranslateGrafcetCycle(p.Read(), AvrCycleForms(), out);
     EXPECT_EQ(out.Get(out.Count() - 4), "if ((X1  ) && " + code + ")");
+}
+
+// Only a statement that starts at its column is run when its step becomes
+// active; one that starts with a blank is no statement.
+TEST(GrafcetCycleTest, AnActivationStatementStartsAtItsColumn) {
+    TestProject p;
+    p.InitialStep(0, 0, 1, {}, " C5=0").Transition(0, 1, "a", "((a))");
+    p.Step(0, 2, 2, {}, "C6=0").Transition(0, 3, "b", "((b))").Jump(0, 4, 1);
+    LineBuffer out;
+    TranslateGrafcetCycle(p.Read(), AvrCycleForms(), out);
+    std::vector<std::string> activations;
+    for (const std::string& line : out.Lines())
+        if (line.rfind("if ((PX", 0) == 0 || line.find("C5=0") != std::string::npos ||
+            line.find("C6=0") != std::string::npos)
+            activations.push_back(line);
+    EXPECT_EQ(activations,
+              (std::vector<std::string>{"if ((PX2 ==0) && (X2 ==1))", "   C6=0           ;"}));
+}
+
+// The middle branches of an AND bar: "Et Bas*" activates its step with the
+// others, "Et Haut*" adds its step to the convergence test.
+TEST(GrafcetCycleTest, AnAndBarOfThreeBranches) {
+    TestProject p;
+    p.InitialStep(0, 0, 1).Transition(0, 1, "go", "((go))").Cell(0, 2, "Et droite*");
+    p.Cell(1, 2, "Et Bas*").Cell(2, 2, "Et Bas gauche*");
+    p.Step(0, 3, 2).Step(1, 3, 3).Step(2, 3, 4);
+    p.Cell(0, 4, "Et droite*").Cell(1, 4, "Et Haut*").Cell(2, 4, "Et Haut gauche*");
+    p.Transition(0, 5, "fin", "((fin))").Step(0, 6, 5);
+    LineBuffer out;
+    TranslateGrafcetCycle(p.Read(), AvrCycleForms(), out);
+    const std::vector<std::string>& lines = out.Lines();
+    auto evolution =
+        std::find(lines.begin(), lines.end(), "//Gestion de l'\xe9volution du grafcet");
+    ASSERT_NE(evolution, lines.end());
+    EXPECT_EQ(
+        std::vector<std::string>(evolution + 1, evolution + 5),
+        (std::vector<std::string>{"if ((X1  ) && ((go)))", "   {X1  =0; X2  =1; X3  =1; X4  =1;}",
+                                  "if ((X2  ) && (X3  ) && (X4  ) && ((fin)))",
+                                  "   {X2  =0; X3  =0; X4  =0; X5  =1;}"}));
 }
 
 TEST(GrafcetCycleTest, ThePicFormsDifferInTheLevelTestAndTheLoopComment) {

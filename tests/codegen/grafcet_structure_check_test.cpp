@@ -138,6 +138,18 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
          Fault(": transition sans r\xe9"
                "ceptivit\xe9",
                0, 1)},
+        {"transition whose only term was left incomplete",
+         [](TestProject& p) { p.InitialStep(0, 0, 1).Transition(0, 1, "", "(())").Jump(0, 2, 1); },
+         Fault(": transition sans r\xe9"
+               "ceptivit\xe9",
+               0, 1)},
+        {"transition whose two terms were left incomplete",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "+", "(()||())").Jump(0, 2, 1);
+         },
+         Fault(": transition sans r\xe9"
+               "ceptivit\xe9",
+               0, 1)},
         {"convergence branch without a step above",
          [](TestProject& p) {
              p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Cell(1, 1, "Et Haut gauche*");
@@ -155,6 +167,24 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
         c.draw(p);
         std::vector<Diagnostic> faults = Check(p);
         EXPECT_NE(std::find(faults.begin(), faults.end(), c.expected), faults.end()) << c.name;
+    }
+}
+
+// A term left empty in the condition editor would leave "()" or an "&&"
+// without its operand in the C test.
+TEST(GrafcetStructureCheckTest, AConditionWithAnEmptyTermIsRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"(((a)&&()))", true},          {"((&&(b)))", true},       {"(((a))||())", true},
+        {"(()||((b)))", true},          {"(((a)&&&&(b)))", true},  {"(((a)&&)||((b)))", true},
+        {"(((a)&&(b))||((c)))", false}, {"(((lire()>3)))", false}, {"((1))", false},
+        {"(((X3==0)))", false}};
+    for (const auto& [code, refused] : cases) {
+        TestProject p;
+        p.InitialStep(0, 0, 1).Transition(0, 1, "t", code).Jump(0, 2, 1);
+        const std::vector<Diagnostic> expected{Fault(": r\xe9"
+                                                     "ceptivit\xe9 incompl\xe8te",
+                                                     0, 1)};
+        EXPECT_EQ(Check(p), refused ? expected : std::vector<Diagnostic>{}) << code;
     }
 }
 

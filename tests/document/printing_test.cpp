@@ -92,7 +92,7 @@ TEST(MakePrintCopy, TurnsThePageColourWhiteAndRemovesTheGridDots) {
     source.SetPixel(8, 6, clBlack); // a grid dot
     source.SetPixel(9, 6, clBlack); // a line beside it
     source.Font.Color = page;
-    source.TextOut(1, 1, "HIDDEN");
+    source.TextOut(1, 100, "HIDDEN");
     TCanvas copy;
     MakePrintCopy(copy, source, picture, page);
     EXPECT_EQ(copy.Width(), 40);

@@ -65,7 +65,9 @@ TEST(ClipboardCopy, TheBlockIsCutOutOfThePageOnWhite) {
     EXPECT_EQ(block.Pixel(0, 0), clBlack);
     EXPECT_EQ(block.Pixel(1, 0), clWhite);
     EXPECT_EQ(block.Pixel(59, 59), clWhite);
-    EXPECT_EQ(std::count(block.Pixels().begin(), block.Pixels().end(), clBlack), 1);
+    // Only the block's own pixels of its first row: not the one left of it.
+    EXPECT_EQ(std::count(block.Pixels().begin(), block.Pixels().begin() + 60, clBlack), 1);
+    EXPECT_EQ(block.Pixel(6, 6), clBlack); // the text's pixels come with the block
     ASSERT_EQ(block.Texts().size(), 1u);
     EXPECT_EQ(block.Texts()[0].X, 5);
     EXPECT_EQ(block.Texts()[0].Y, 5);

@@ -117,7 +117,9 @@ TEST(GrafcetPainter, StepsDrawTheirSquareLinksNumberAndActionBoxes) {
     // actions 2 and 4 have none; action 3 sits over cell c + 3.
     EXPECT_EQ(TextsAt(page.canvas, S * (c + 1) + 2, ym - 4), Texts{"MOTEUR"});
     EXPECT_TRUE(page.Black(S * (c + 1) + 20, y0 + 6));
-    EXPECT_TRUE(page.Black(S * (c + 2), y0 + 20)); // its right side, thin
+    EXPECT_TRUE(page.Black(S * (c + 1), y0 + 20));    // its left side
+    EXPECT_TRUE(page.Black(S * (c + 1) + 1, ym - 4)); // beside the text
+    EXPECT_TRUE(page.Black(S * (c + 2), y0 + 20));    // its right side, thin
     EXPECT_FALSE(page.Black(S * (c + 2) + 1, y0 + 20));
     EXPECT_FALSE(page.Black(S * (c + 2) + 20, y0 + 6));
     EXPECT_TRUE(TextsAt(page.canvas, S * (c + 2) + 2, ym - 4).empty());
@@ -190,6 +192,26 @@ TEST(GrafcetPainter, TransitionsJumpsAndOriginsWriteTheirFields) {
     EXPECT_EQ(TextsAt(page.canvas, xm - 7, 4 * S + ym - 4), Texts{"5"});
     EXPECT_EQ(page.canvas.Pixel(S - 1, 5 * S - 1), clRed);
     EXPECT_EQ(page.canvas.Pixel(0, 4 * S), clWhite); // the marker hides the dot
+}
+
+// Texts go into the picture when their cell is drawn: a long receptivity
+// runs on over the cells to its right, and the symbols drawn there later
+// cover it.
+TEST(GrafcetPainter, LaterCellsAreDrawnOverAnEarlierCellsLongText) {
+    GrafcetPage page;
+    const int r = 6, ym = r * S + S / 2;
+    const std::string receptivity = "(MARCHE).(_ARRET)+(CAPTEUR1).(CAPTEUR2)+(BP3)";
+    page.Put(0, r, CellText("Transition*", 133, {{20, receptivity}}));
+    page.Put(2, r, "Et vertical*");
+    page.marker.Brush.Color = clRed;
+    page.marker.FillRect(0, 0, 49, 49);
+    page.Put(3, r, CellText("Origine*", 36, {{20, "5"}}));
+    page.Paint();
+    EXPECT_TRUE(page.Black(S + 4, ym));         // the first character, in the cell to the right
+    EXPECT_TRUE(page.Black(2 * S + S / 2, ym)); // the vertical line over the text
+    EXPECT_TRUE(page.Black(2 * S + S / 2, ym + 3));
+    EXPECT_EQ(page.canvas.Pixel(3 * S + 1, ym), clRed); // the marker picture over it
+    EXPECT_EQ(page.canvas.Pixel(3 * S + 1, ym + 3), clRed);
 }
 
 struct FlowPage {

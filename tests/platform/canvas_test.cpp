@@ -56,7 +56,6 @@ TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
     source.SetSize(2, 2);
     source.SetPixel(1, 0, clRed);
     source.SetPixel(0, 1, clBlue);
-    source.TextOut(0, 0, "x");
     TCanvas c;
     c.SetSize(6, 6);
     c.StretchDraw(8, 8, 2, 2, source); // corners in either order, clipped at 6
@@ -65,7 +64,6 @@ TEST(Canvas, StretchDrawScalesThePixelsOverTheRectangleAndClips) {
     EXPECT_EQ(c.Pixel(4, 2), clWhite);
     EXPECT_EQ(c.Pixel(5, 2), clRed);
     EXPECT_EQ(c.Pixel(2, 5), clBlue);
-    EXPECT_TRUE(c.Texts().empty());
     TCanvas empty;
     c.StretchDraw(0, 0, 6, 6, empty); // nothing to copy
     EXPECT_EQ(c.Pixel(5, 2), clRed);
@@ -101,9 +99,34 @@ TEST(Canvas, ReplaceColourChangesPixelsAndTexts) {
     c.TextOut(1, 0, "a");
     c.ReplaceColour(clRed, clBlue);
     EXPECT_EQ(c.Pixel(0, 0), clBlue);
-    EXPECT_EQ(c.Pixel(2, 0), clWhite);
+    EXPECT_EQ(c.Pixel(2, 0), clBlue); // the text's opaque background is pixels too
     EXPECT_EQ(c.Texts()[0].Font.Color, clBlue);
     EXPECT_EQ(c.Texts()[0].Background, clBlue);
+}
+
+TEST(Canvas, APictureHoldsPixelsFromItsFirstDrawingAndTellsWhatChanged) {
+    TCanvas c;
+    c.SetSize(2000, 3000);
+    EXPECT_FALSE(c.HoldsPixels());
+    EXPECT_EQ(c.Pixel(10, 10), clWhite);
+    using Rects = std::vector<TRect>;
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 0, 2000, 3000}}));
+    EXPECT_EQ(c.TakeChangedRects(), Rects{});
+    c.Pen.Width = 2;
+    c.MoveTo(10, 20);
+    c.LineTo(10, 30);
+    c.SetPixel(1999, 2999, clRed);
+    c.SetPixel(11, 31, clRed); // touches the line's part
+    EXPECT_TRUE(c.HoldsPixels());
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{1999, 2999, 2000, 3000}, {10, 20, 12, 32}}));
+    c.FillRect(-5, -5, 3, 3); // clipped to the picture
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 0, 3, 3}}));
+    for (int k = 0; k < 17; ++k) // too many parts: one rectangle around them
+        c.SetPixel(100 * k, 10, clRed);
+    EXPECT_EQ(c.TakeChangedRects(), (Rects{{0, 10, 1601, 11}}));
+    c.ReleasePixels();
+    EXPECT_FALSE(c.HoldsPixels());
+    EXPECT_EQ(c.Pixel(1999, 2999), clWhite);
 }
 
 TEST(Canvas, FrameRectDrawsAOnePixelOutline) {

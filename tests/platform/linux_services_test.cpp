@@ -148,6 +148,29 @@ TEST_F(LinuxServicesTest, DesktopEntryQuotesTheProgramPath) {
     EXPECT_NE(entry.find("MimeType=application/x-quorvel-project;"), std::string::npos);
     std::string mime = Read(folder + "data/mime/packages/quorvel.xml");
     EXPECT_NE(mime.find("<glob pattern=\"*.gro\"/>"), std::string::npos);
+
+    // The next start finds the same files and writes none of them.
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat((folder + "data/applications/quorvel.desktop").c_str(), &before), 0);
+    desktop.RegisterProjectFileType("/opt/q/quorvel", "QUORVEL 1.18-");
+    ASSERT_EQ(::stat((folder + "data/applications/quorvel.desktop").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    desktop.RegisterProjectFileType("/opt/other/quorvel", "QUORVEL 1.18-");
+    EXPECT_NE(Read(folder + "data/applications/quorvel.desktop").find("/opt/other/quorvel"),
+              std::string::npos);
+}
+
+TEST_F(LinuxServicesTest, RenameMovesAFileOverAnother) {
+    LinuxFileSystem fs;
+    std::string error;
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "a", "new", error));
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "b", "old", error));
+    EXPECT_TRUE(fs.Rename(folder + "a", folder + "b", error)) << error;
+    EXPECT_FALSE(fs.Exists(folder + "a"));
+    EXPECT_EQ(Read(folder + "b"), "new");
+    EXPECT_FALSE(fs.Rename(folder + "a", folder + "c", error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(LinuxServicesTest, ProgramsStartWithAnArgumentVector) {

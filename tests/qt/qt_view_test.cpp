@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -275,6 +277,68 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     EXPECT_EQ(caption, "QUORVEL ATMEL 1.18-" + project);
     EXPECT_EQ(Read(project), doc.ToText());
     EXPECT_EQ(windows.Form1.ProjectKind, 1);
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// Qt's own buttons follow the interface language, and English brings back
+// Qt's own texts.
+TEST(QtView, TheToolkitsOwnTextsFollowTheLanguage) {
+    FakeServices fake;
+    QtHost host(fake.app);
+    const struct {
+        const char* code;
+        const char* cancel;
+    } cases[] = {{"fr", "Annuler"}, {"es", "Cancelar"}, {"en", "Cancel"}, {"fr", "Annuler"}};
+    for (const auto& c : cases) {
+        host.UseToolkitLanguage(c.code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString(c.cancel))
+            << c.code;
+    }
+    host.UseToolkitLanguage("en");
+}
+
+} // namespace
+} // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+class MemoForm : public Form {
+  public:
+    explicit MemoForm(Services& s) : Form(s, "TFormMemo") {
+        ClientWidth = 300;
+        ClientHeight = 200;
+        Lines.SetBounds(10, 10, 200, 100);
+        Lines.MaxLines = 2;
+        Lines.Lines.Assign({"un", "deux"});
+        Note.SetBounds(10, 120, 200, 20);
+        Note.Caption = "note";
+    }
+    Memo& Lines = Add<Memo>("Memo1", this);
+    Label& Note = Add<Label>("Label1", this);
+};
+
+// A widget is copied from its model when the model changed or when the user
+// acted on it, and left alone otherwise.
+TEST(QtView, OnlyChangedOrTouchedWidgetsAreCopiedAgain) {
+    ShownForm<MemoForm> shown;
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    auto* note = Find<QLabel>("Label1");
+    ASSERT_TRUE(memo && note);
+    note->setText("behind the model's back");
+    shown.host.Dispatch([] {});
+    EXPECT_EQ(note->text(), "behind the model's back");
+    shown.host.Dispatch([&] { shown.form.Note.Caption = "new"; });
+    EXPECT_EQ(note->text(), "new");
+
+    memo->setPlainText("un\ndeux\ntrois"); // refused: one line too many
+    EXPECT_EQ(shown.form.Lines.Lines.Count(), 2u);
+    EXPECT_EQ(memo->toPlainText(), "un\ndeux");
 }
 
 } // namespace

@@ -32,6 +32,6 @@ void main(void)
 {
     init();
 
-    CLIGNE;
+    CLIGNE();
     delay_ms(100);
 }

@@ -1,0 +1,193 @@
+// The windows at their given geometry with the view's fonts: every text
+// fits its control and runs into no other, and the texts spaced out over a
+// row of controls stand over them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "document/interface_texts.h"
+#include "platform/fake/fake_services.h"
+#include "platform/qt/qt_host.h"
+#include "platform/text_codec.h"
+
+namespace quorvel {
+namespace {
+
+bool IsEntry(QWidget* w) {
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w);
+}
+
+// The texts of a shown window that run past their control or into a box
+// or button beside it.
+std::vector<std::string> Overflowing(QWidget* window) {
+    std::vector<std::string> found;
+    const int indicator = window->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                          window->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    auto check = [&](QWidget* w, const QString& text, int offset) {
+        if (!w->isVisibleTo(window) || text.isEmpty()) return;
+        int width = w->fontMetrics().horizontalAdvance(text);
+        std::string what = w->objectName().toStdString() + " \"" + text.toStdString() + "\" ";
+        if (offset + width > w->width())
+            found.push_back(what + std::to_string(offset + width) + " > " +
+                            std::to_string(w->width()));
+        QRect shown(w->x() + offset, w->y(), width, w->height());
+        for (QObject* other : w->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(other);
+            if (sibling && sibling != w && sibling->isVisibleTo(window) && IsEntry(sibling) &&
+                sibling->geometry().intersects(shown))
+                found.push_back(what + "runs into " + sibling->objectName().toStdString());
+        }
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        check(label, label->text(), 0);
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box))
+            check(box, box->text(), indicator);
+    return found;
+}
+
+QWidget* Child(QWidget* window, const char* name) {
+    return window->findChild<QWidget*>(name);
+}
+
+// The middle of each word of a label, in the window's coordinates.
+std::vector<int> WordMiddles(QWidget* window, QLabel* label, const std::vector<QString>& words) {
+    std::vector<int> middles;
+    const QString text = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    int from = 0;
+    for (const QString& word : words) {
+        int at = static_cast<int>(text.indexOf(word, from));
+        from = at + static_cast<int>(word.size());
+        int x = metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(word) / 2;
+        middles.push_back(label->mapTo(window, QPoint(x, 0)).x());
+    }
+    return middles;
+}
+
+// Whether x falls within the control's width.
+::testing::AssertionResult Over(QWidget* window, int x, const char* name) {
+    QWidget* control = Child(window, name);
+    if (!control) return ::testing::AssertionFailure() << "no " << name;
+    int left = control->mapTo(window, QPoint(0, 0)).x();
+    if (x >= left && x < left + control->width()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << x << " is not over " << name << " (" << left << " to "
+                                         << left + control->width() << ")";
+}
+
+QWidget* ShownWindow(const Form& form) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() &&
+            top->windowTitle() == QString::fromStdString(Cp1252ToUtf8(form.Caption)))
+            return top;
+    return nullptr;
+}
+
+struct LayoutTest : ::testing::Test {
+    void Show(Form& form) {
+        host.ShowForm(form);
+        host.SyncAll();
+        QApplication::processEvents();
+    }
+    FakeServices fake{{1280, 1024}};
+    QtHost host{fake.app};
+    Services services = fake.ShownBy(host, {1280, 1024});
+    AppWindows windows{services};
+};
+
+TEST_F(LayoutTest, EveryTextFitsItsControl) {
+    windows.Form1.ProjectKind = 2; // the flowchart palette and its legend
+    windows.Form1.RedrawPage();
+    for (Language language : {Language::French, Language::English, Language::Spanish})
+        for (Form* form : std::vector<Form*>{&windows.Form1, &windows.Form2, &windows.Form4}) {
+            host.Dispatch([&] { ApplyInterfaceTexts(fake.app, language); });
+            Show(*form);
+            QWidget* window = ShownWindow(*form);
+            ASSERT_NE(window, nullptr) << form->Name();
+            if (const char* folder = std::getenv("QUORVEL_SHOTS"))
+                window->grab().save(QString(folder) + "/" + QString::fromStdString(form->Name()) +
+                                    "-" + QString::number(static_cast<int>(language)) + ".png");
+            for (const std::string& text : Overflowing(window))
+                ADD_FAILURE() << form->Name() << " " << static_cast<int>(language) << ": " << text;
+            host.HideForm(*form);
+        }
+}
+
+TEST_F(LayoutTest, TheFlowchartLegendNamesEachButtonAboveIt) {
+    windows.Form1.ProjectKind = 2;
+    windows.Form1.RedrawPage();
+    Show(windows.Form1);
+    QWidget* window = ShownWindow(windows.Form1);
+    ASSERT_NE(window, nullptr);
+    auto* legend = qobject_cast<QLabel*>(Child(window, "Label1"));
+    ASSERT_NE(legend, nullptr);
+    const char* buttons[] = {"SpeedButton4",  "SpeedButton15", "SpeedButton16",
+                             "SpeedButton22", "SpeedButton36", "SpeedButton18",
+                             "SpeedButton17", "SpeedButton21", "SpeedButton35"};
+    const struct {
+        Language language;
+        std::vector<QString> words;
+    } legends[] = {
+        {Language::French,
+         {QString::fromUtf8("début"), "fin", "if", "while", "for", "calcul", "action", "SP",
+          "texte"}},
+        {Language::English,
+         {"begin", "end", "if", "while", "for", "calcul", "action", "SB", "text"}},
+        {Language::Spanish,
+         {QString::fromUtf8("début"), "fin", "if", "while", "for", "calcul", "Accion", "SP",
+          "Texto"}},
+    };
+    for (const auto& l : legends) {
+        host.Dispatch([&] { ApplyInterfaceTexts(fake.app, l.language); });
+        std::vector<int> middles = WordMiddles(window, legend, l.words);
+        for (std::size_t i = 0; i < l.words.size(); ++i)
+            EXPECT_TRUE(Over(window, middles[i], buttons[i])) << l.words[i].toStdString();
+    }
+    host.HideForm(windows.Form1);
+}
+
+TEST_F(LayoutTest, ThePinTableHeadingsStandOverTheirColumns) {
+    Show(windows.Form2);
+    QWidget* window = ShownWindow(windows.Form2);
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* heading;
+        int row; // the first pin row of the port
+        const char* last;
+        const char* lastControl;
+    } ports[] = {{"Label33", 1, "CAN", "CheckBox1"},
+                 {"Label34", 9, "MNEMONIQUES", "Edit9"},
+                 {"Label35", 17, "MNEMONIQUES", "Edit17"},
+                 {"Label36", 25, "CR", "CheckBox9"}};
+    for (const auto& port : ports) {
+        auto* heading = qobject_cast<QLabel*>(Child(window, port.heading));
+        ASSERT_NE(heading, nullptr);
+        std::vector<int> at = WordMiddles(window, heading, {"E", "S", "MNEMONIQUES", port.last});
+        std::string input = "RadioButton" + std::to_string(2 * port.row + 1);
+        std::string output = "RadioButton" + std::to_string(2 * port.row + 2);
+        std::string edit = "Edit" + std::to_string(port.row);
+        EXPECT_TRUE(Over(window, at[0], input.c_str())) << port.heading;
+        EXPECT_TRUE(Over(window, at[1], output.c_str())) << port.heading;
+        EXPECT_TRUE(Over(window, at[2], edit.c_str())) << port.heading;
+        if (std::string(port.last) != "MNEMONIQUES")
+            EXPECT_TRUE(Over(window, at[3], port.lastControl)) << port.heading;
+    }
+    host.HideForm(windows.Form2);
+}
+
+} // namespace
+} // namespace quorvel
