@@ -407,10 +407,6 @@ class TForm1 : public Form {
     void BitBtn7Click();
     void Aproposde1Click();
     void Aide2Click();
-    // ---- the Compiler command ----
-    void SpeedButton6Click();
-    void GenerateAvrSource();
-    void GeneratePicSource();
     // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----
     void BitBtn1Click();
     // The program of the last generation carries the debug link.
@@ -420,6 +416,10 @@ class TForm1 : public Form {
     // after a reported failure.
     bool LoadSettingsForChange(LineBuffer& settings);
     bool SaveSettings(const LineBuffer& settings);
+    // ---- the Compiler command ----
+    void SpeedButton6Click();
+    void GenerateAvrSource();
+    void GeneratePicSource();
 
     // ---- printing: the page picture or the text of the selected tab ----
     void ImprimerSchmatisation1Click();

@@ -154,10 +154,12 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
 
 } // namespace
 
-PicGeneration GeneratePicProgram(const GeneratorInput& in) {
+PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages) {
     PicGeneration result;
-    PicStages stages = PicGrafcetStages(in, result.StructureFaults);
-    stages.TranslatePage = PicPageStage(in, result.Pages);
+    PicStages system = PicGrafcetStages(in, result.StructureFaults);
+    if (!stages.GrafcetHasFault) stages.GrafcetHasFault = system.GrafcetHasFault;
+    if (!stages.TranslateCycle) stages.TranslateCycle = system.TranslateCycle;
+    if (!stages.TranslatePage) stages.TranslatePage = PicPageStage(in, result.Pages);
     result.Tables.Reset();
     if (auto refusal = Refusal(in)) {
         result.Outcome = PicOutcome::Refused;

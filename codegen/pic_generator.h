@@ -68,6 +68,7 @@ PicPageTranslator PicPageStage(const GeneratorInput& in, std::vector<TranslatedP
 // PIC forms; the faults found go to faults.
 PicStages PicGrafcetStages(const GeneratorInput& in, std::vector<Diagnostic>& faults);
 
-PicGeneration GeneratePicProgram(const GeneratorInput& in);
+// Stages left empty are the system's own (a test may stand in for one).
+PicGeneration GeneratePicProgram(const GeneratorInput& in, PicStages stages = {});
 
 } // namespace quorvel
