@@ -1,5 +1,5 @@
 // Generated PIC programs run on the host, their main loop driven pass by
-// pass by pass with scripted inputs: the outputs follow the diagram, also
+// with scripted inputs: the outputs follow the diagram, also
 // for diagrams drawn as a student would on a PIC16F877.
 #include <gtest/gtest.h>
 
