@@ -1,6 +1,6 @@
 // Generated PIC programs run on the host, their main loop driven pass by
-// with scripted inputs: the outputs follow the diagram, also
-// for diagrams drawn as a student would on a PIC16F877.
+// pass with scripted inputs: the outputs follow the diagram, also for
+// diagrams drawn as a student would on a PIC16F877.
 #include <gtest/gtest.h>
 
 #include "codegen/pic_generator.h"
