@@ -1,5 +1,6 @@
 // Generated PIC programs run on the host, their main loop driven pass by
-// pass with scripted inputs: the outputs follow the diagram.
+// pass with scripted inputs: the outputs follow the diagram, also for
+// diagrams drawn as a student would on a PIC16F877.
 #include <gtest/gtest.h>
 
 #include "codegen/pic_generator.h"
@@ -120,6 +121,122 @@ TEST(PicHostRun, AGrafcetFollowsItsReceptivitiesTimersAndFastCounter) {
     EXPECT_TRUE(run.TimerTick());
     EXPECT_EQ(run.Variable("TX2", 2), 0u); // cleared while its step is inactive
     EXPECT_EQ(run.Variable("C1", 2), 1u);
+}
+
+// Step 1 goes on to step 2 (green light) with GAUCHE, or to step 3 (red
+// light, one count) with DROITE; step 2 ends with FIN, step 3 after two
+// Timer0 ticks.
+TestProject ChoiceBetweenTwoSequences() {
+    TestProject p("PIC16F877");
+    p.Input(17, "GAUCHE").Input(18, "DROITE").Input(19, "FIN");
+    p.Output(25, "VERT").Output(26, "ROUGE");
+    p.InitialStep(0, 0, 1).Cell(0, 1, "Droite*").Transition(0, 2, "GAUCHE", "((GAUCHE))");
+    p.Step(0, 3, 2, {"VERT", "", "", ""}).Transition(0, 4, "FIN", "((FIN))").Jump(0, 5, 1);
+    p.Cell(1, 1, "Bas gauche*").Transition(1, 2, "DROITE", "((DROITE))");
+    p.Step(1, 3, 3, {"ROUGE", "C1++", "", ""});
+    p.Transition(1, 4, "TX3>=2", "((TX3>=2))").Jump(1, 5, 1);
+    return p;
+}
+
+TEST(PicHostRun, AGrafcetTakesOneBranchOfAChoiceAndComesBack) {
+    TestProject p = ChoiceBetweenTwoSequences();
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+    auto lights = [&run] { return std::pair(run.Pin('D', 0), run.Pin('D', 1)); };
+
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_EQ(lights(), std::pair(false, false));
+
+    // The left branch, then back by its receptivity.
+    run.SetInput('C', 0, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 0, false);
+    EXPECT_EQ(lights(), std::pair(true, false));
+    EXPECT_EQ(run.Variable("C1", 2), 0u);
+    run.SetInput('C', 2, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 2, false);
+    EXPECT_EQ(lights(), std::pair(false, false));
+
+    // Both receptivities true at once: the choice takes one branch only.
+    run.SetInput('C', 0, true);
+    run.SetInput('C', 1, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 0, false);
+    run.SetInput('C', 1, false);
+    EXPECT_NE(run.Pin('D', 0), run.Pin('D', 1));
+    run.SetInput('C', 2, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 2, false);
+    EXPECT_EQ(lights(), std::pair(false, false));
+
+    // The right branch counts once and ends on its step timer.
+    run.SetInput('C', 1, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 1, false);
+    EXPECT_EQ(lights(), std::pair(false, true));
+    std::uint32_t counted = *run.Variable("C1", 2);
+    ASSERT_TRUE(run.RunPasses(3)) << run.Error();
+    EXPECT_EQ(run.Variable("C1", 2), counted); // a pulse, not a level
+    ASSERT_TRUE(run.TimerTick());
+    ASSERT_TRUE(run.RunPasses(1)) << run.Error();
+    EXPECT_EQ(lights(), std::pair(false, true));
+    ASSERT_TRUE(run.TimerTick());
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_EQ(lights(), std::pair(false, false));
+}
+
+// The program counts while it waits for the limit switch FC, then lights
+// LAMPE when the selector BP is up and ALARME otherwise, and ends.
+PicFlowProject WaitThenChoose() {
+    PicFlowProject p("PIC16F877");
+    p.Output(9, "LAMPE").Output(10, "ALARME").Input(17, "FC").Input(18, "BP");
+    p.config.Variables[1] = {"cpt"};
+    const std::string H(kHorizontalMarker), V(kVerticalMarker), Bas(kBasMarker), F2(kFinIf2Marker);
+    p.Put(0, 0, 0, std::string(kBeginMarker))
+        .Put(0, 0, 1, std::string(kJunctionMarker))
+        .Put(0, 0, 2, LoopTestText("FC=0", "((FC==0))"))
+        .Put(0, 1, 2, CalculationText({"cpt=cpt+1", "", "", ""}))
+        .Put(0, 1, 3, std::string(kFinWhileMarker))
+        .Put(0, 2, 3, F2)
+        .Put(0, 2, 2, V)
+        .Put(0, 2, 1, Bas)
+        .Put(0, 1, 1, H)
+        .Put(0, 0, 3, ActionText({"ALARME=0", "", "", ""}))
+        .Put(0, 0, 4, IfText("BP", "((BP==1))"))
+        .Put(0, 1, 4, Bas)
+        .Put(0, 0, 5, ActionText({"LAMPE=1", "", "", ""}))
+        .Put(0, 1, 5, ActionText({"ALARME=1", "", "", ""}))
+        .Put(0, 0, 6, std::string(kJoinIfMarker))
+        .Put(0, 1, 6, F2)
+        .Put(0, 0, 7, std::string(kEndMarker));
+    return p;
+}
+
+TEST(PicHostRun, AFlowchartWaitsInItsLoopThenFollowsTheSelector) {
+    struct Case {
+        bool selector;
+        bool lampe, alarme;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(c.selector ? "selector up" : "selector down");
+        PicFlowProject p = WaitThenChoose();
+        PicBuildResult build = Build(p);
+        ASSERT_TRUE(build.Ok) << build.Diagnostics;
+        PicHostRun run(build);
+        run.SetInput('C', 1, c.selector);
+        ASSERT_TRUE(run.RunPasses(4)) << run.Error();
+        EXPECT_FALSE(run.Pin('B', 0));
+        EXPECT_FALSE(run.Pin('B', 1));
+        std::uint32_t waited = *run.Variable("cpt");
+        EXPECT_GE(waited, 3u);
+        run.SetInput('C', 0, true);
+        ASSERT_TRUE(run.RunToEnd(10)) << run.Error();
+        EXPECT_EQ(run.Pin('B', 0), c.lampe);
+        EXPECT_EQ(run.Pin('B', 1), c.alarme);
+        EXPECT_LE(*run.Variable("cpt"), waited + 1); // the count stops with the wait
+    }
 }
 
 } // namespace
