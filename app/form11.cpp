@@ -13,14 +13,14 @@ TForm11::TForm11(Services& services) : Form(services, "TForm11") {
     Label10.SetBounds(74, 8, 250, 24);
     Label1.Caption = "Conception et programmation : l'auteur de QUORVEL";
     Label1.SetBounds(22, 72, 344, 16);
-    Label2.Caption = "Logiciel d'initiation \xe0 la programmation des microcontr\xf4leurs";
+    Label2.Caption = "Initiation \xe0 la programmation des microcontr\xf4leurs";
     Label2.SetBounds(22, 96, 344, 16);
     Label11.Caption = "SITE INTERNET DE L'AUTEUR :";
-    Label11.SetBounds(22, 154, 168, 16);
+    Label11.SetBounds(22, 154, 184, 16);
     Label5.Caption = "SITE INTERNET DE FERLINOR :";
     Label5.SetBounds(22, 186, 216, 16);
     Label12.Caption = std::string(kAuthorAddress).substr(8);
-    Label12.SetBounds(192, 152, 190, 18);
+    Label12.SetBounds(208, 152, 174, 18);
     Label6.Caption = std::string(kMakerAddress).substr(8);
     Label6.SetBounds(240, 184, 144, 18);
     for (Label* link : {&Label12, &Label6}) {
@@ -30,7 +30,7 @@ TForm11::TForm11(Services& services) : Form(services, "TForm11") {
     }
     GroupBox1.Caption = "Remerciement pour sa participation \xe0";
     GroupBox1.SetBounds(32, 296, 337, 81);
-    Label3.Caption = "aux enseignants qui ont essay\xe9 les premi\xe8res versions";
+    Label3.Caption = "aux enseignants qui l'ont essay\xe9 les premiers";
     Label3.SetBounds(12, 24, 316, 16);
     Label4.Caption = "et \xe0 leurs \xe9l\xe8ves pour leurs remarques";
     Label4.SetBounds(12, 48, 316, 16);

@@ -12,7 +12,7 @@ class TForm6 : public Form {
         FrameDialog(*this, "Impression en cours", 232, 67);
         Border = BorderStyle::Single;
         Label1.Caption = "Impression en cours";
-        Label1.SetBounds(64, 24, 120, 16);
+        Label1.SetBounds(64, 24, 130, 16);
     }
 
     Label& Label1 = Add<Label>("Label1", this);

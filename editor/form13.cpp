@@ -9,10 +9,10 @@ TForm13::TForm13(Services& services, const LanguageTable& texts)
                 "dure",
                 321, 185);
     RadioButton1.Caption = "Sous Programme";
-    RadioButton1.SetBounds(16, 16, 120, 17);
+    RadioButton1.SetBounds(16, 16, 126, 17);
     ComboBox1.SetBounds(144, 14, 161, 21);
     RadioButton2.Caption = "Temporisation";
-    RadioButton2.SetBounds(16, 56, 120, 17);
+    RadioButton2.SetBounds(16, 56, 126, 17);
     Label1.Caption = "Dur\xe9"
                      "e (ms)";
     Label1.SetBounds(144, 40, 90, 16);

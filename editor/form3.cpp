@@ -14,14 +14,14 @@ TForm3::TForm3(Services& services) : Form(services, "TForm3") {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         int top = 40 + static_cast<int>(i) * 32;
         labels[i]->Caption = "ACTION N\xb0" + std::to_string(i + 1) + ":";
-        labels[i]->SetBounds(16, top + 3, 90, 16);
-        boxes[i]->SetBounds(112, top, 153, 21);
+        labels[i]->SetBounds(16, top + 3, 110, 16);
+        boxes[i]->SetBounds(130, top, 153, 21);
         boxes[i]->UpperCase = true;
         boxes[i]->MaxLength = 10;
     }
     Label6.Caption = "PROCEDURE :";
-    Label6.SetBounds(16, 171, 90, 16);
-    Edit1.SetBounds(112, 168, 153, 21);
+    Label6.SetBounds(16, 171, 110, 16);
+    Edit1.SetBounds(130, 168, 153, 21);
     PlaceOkCancel(BitBtn1, BitBtn2, 240, 198);
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     BitBtn2.OnClick = [this] { BitBtn2Click(); };

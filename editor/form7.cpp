@@ -1,5 +1,8 @@
 #include "editor/form7.h"
 
+#include <algorithm>
+
+#include "document/columns.h"
 #include "editor/element_messages.h"
 #include "editor/step_limit.h"
 
@@ -17,7 +20,13 @@ TForm7::TForm7(Services& services, const LanguageTable& texts)
     BitBtn2.OnClick = [this] { BitBtn2Click(); };
 }
 
+// A step number typed alone names that step the way the listed targets do,
+// so that the compiled jump sets the step's variable.
 void TForm7::BitBtn1Click() {
+    const std::string typed(TrimBlanks(ComboBox1.Text));
+    if (!typed.empty() && std::all_of(typed.begin(), typed.end(),
+                                      [](unsigned char ch) { return ch >= '0' && ch <= '9'; }))
+        ComboBox1.SetText("X" + typed);
     if (StepNumberAboveLimit(ComboBox1.Text, "X")) {
         services().dialogs.MessageBox(StepAboveLimitText(texts_.Current()), "QUORVEL",
                                       MsgIcon::Information, MsgButtons::Ok);

@@ -38,6 +38,22 @@ TEST_F(ProjectFilesTest, NewGrafcetEntersTheGrafcetMode) {
     EXPECT_FALSE(form->Enregistrer1.Enabled);
 }
 
+// A new project belongs to no file yet: the caption no longer names the
+// project that was open, and Save asks for a name instead of writing over it.
+TEST_F(ProjectFilesTest, NewAfterAnOpenedProjectDropsItsNameFromTheCaption) {
+    for (bool grafcet : {true, false}) {
+        f.PutProject("/w/a.gro", "G ATmega8535");
+        const std::string before = f.File("/w/a.gro");
+        ChooseFile("/w/a.gro");
+        form->Ouvrir1Click();
+        ASSERT_EQ(form->Caption, "QUORVEL ATMEL 1.18-/w/a.gro");
+        NewProject(grafcet);
+        EXPECT_EQ(form->Caption, "QUORVEL ATMEL 1.18-") << grafcet;
+        form->Enregistrer1Click(); // no name chosen: nothing is written
+        EXPECT_EQ(f.File("/w/a.gro"), before) << grafcet;
+    }
+}
+
 TEST_F(ProjectFilesTest, SavedNewDocumentIs9601CrLfLines) {
     NewProject(false);
     ChooseFile("/w/plan");

@@ -142,6 +142,34 @@ TEST_F(ElementDialogsTest, JumpTargetRefusesAStepPastTheDebugTables) {
     EXPECT_EQ(fake.dialogs.Messages.size(), 1u);
 }
 
+// The dialog asks for a step number: one typed alone becomes the "X" name
+// the list offers, and is held to the same limit.
+TEST_F(ElementDialogsTest, JumpTargetTakesABareStepNumberAsThatStep) {
+    const struct {
+        const char* typed;
+        const char* target;
+    } cases[] = {{"1", "X1"}, {" 12 ", "X12"}, {"X2", "X2"}, {"", ""}, {"1A", "1A"}};
+    for (const auto& c : cases) {
+        TForm7 dialog(fake.services, texts);
+        EXPECT_EQ(Show<TForm7>(dialog,
+                               [&](TForm7& d) {
+                                   d.ComboBox1.UserSetText(c.typed);
+                                   d.BitBtn1.UserClick();
+                               }),
+                  1)
+            << c.typed;
+        EXPECT_EQ(dialog.Target(), c.target) << c.typed;
+    }
+    TForm7 dialog(fake.services, texts);
+    Show<TForm7>(dialog, [&](TForm7& d) {
+        d.ComboBox1.UserSetText("97");
+        d.BitBtn1.UserClick();
+        EXPECT_TRUE(d.InModalLoop());
+        d.BitBtn2.UserClick();
+    });
+    EXPECT_EQ(fake.dialogs.Messages.size(), 1u);
+}
+
 TEST_F(ElementDialogsTest, SimpleDialogsReturnTheirResult) {
     TForm14 calculation(fake.services);
     EXPECT_EQ(Show<TForm14>(calculation,
