@@ -602,6 +602,8 @@ void FormView::SyncControl(Control& c, QWidget* w) {
         QString text = lines.join('\n');
         if (memo->toPlainText() != text) memo->setPlainText(text);
         memo->setReadOnly(model.ReadOnly);
+        // The text views of the generated program keep their fixed columns.
+        if (!(c.Font == TFont{}) && memo->font() != ToQFont(c.Font)) memo->setFont(ToQFont(c.Font));
         if (!c.ParentColor) {
             QPalette pal = memo->palette();
             pal.setColor(QPalette::Base, ToQColor(c.ColorValue));

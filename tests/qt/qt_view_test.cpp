@@ -217,6 +217,36 @@ TEST(QtView, AModalDialogIsActivatedWhenShownAndDeactivatedAfterItsLoop) {
     EXPECT_EQ(dialog.deactivations, 1);
 }
 
+class TextViewForm : public Form {
+  public:
+    explicit TextViewForm(Services& s) : Form(s, "TFormText") {
+        ClientWidth = 300;
+        ClientHeight = 200;
+        Code.SetBounds(0, 0, 300, 100);
+        Code.Font.Name = "Courier";
+        Code.Font.Height = 16;
+        Code.Font.Bold = true;
+        Plain.SetBounds(0, 100, 300, 100);
+    }
+    Memo& Code = Add<Memo>("Memo1", this);
+    Memo& Plain = Add<Memo>("Memo2", this);
+};
+
+// The generated program is shown in its fixed-pitch font, so that its
+// columns line up as they do in the file.
+TEST(QtView, AMemoShowsTheFontItsModelNames) {
+    Qt();
+    ShownForm<TextViewForm> shown;
+    auto* code = Find<QPlainTextEdit>("Memo1");
+    auto* plain = Find<QPlainTextEdit>("Memo2");
+    ASSERT_TRUE(code && plain);
+    const QFontInfo info(code->font());
+    EXPECT_TRUE(info.fixedPitch());
+    EXPECT_TRUE(info.bold());
+    EXPECT_EQ(info.pixelSize(), 16);
+    EXPECT_FALSE(QFontInfo(plain->font()).bold());
+}
+
 TEST(QtView, FilterTextBecomesAQtNameFilter) {
     EXPECT_EQ(QtNameFilter("Fichier *.gro|*.gro|Tous les fichiers|*.*"),
               "Fichier *.gro (*.gro);;Tous les fichiers (*.*)");
