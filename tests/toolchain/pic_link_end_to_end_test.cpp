@@ -1,12 +1,13 @@
-// A generated PIC16F877 Grafcet built with the debug link, run on the host
-// turn by turn, its link pins wired to the PC side's parallel port: the
+// Generated PIC16F877 programs built with the debug link, run on the host
+// turn by turn, their link pins wired to the PC side's parallel port: the
 // monitor session's bit clock drives the board's lpt loop, and the session
-// reads its steps, ports and variables as they change.
+// reads the steps (or the traced block), ports and variables as they change.
 #include <gtest/gtest.h>
 
 #include "codegen/pic_generator.h"
 #include "tests/codegen/pic_projects.h"
 #include "tests/support/pic_host.h"
+#include "tests/toolchain/link_ticks.h"
 #include "toolchain/monitor_session.h"
 
 namespace quorvel {
@@ -32,7 +33,8 @@ class HostPicBoard : public ParallelPort {
     std::uint8_t ReadStatus() override { return run_.Pin('B', 7) ? StatusDataLine : 0; }
     void Wait(std::uint32_t microseconds) override {
         for (std::uint64_t end = now_ + microseconds; now_ < end; now_ += kHookMicroseconds) {
-            if (!running_) continue;
+            // A program whose main() returned sleeps: its lines stay as they are.
+            if (!running_ || run_.GetState() == PicHostRun::State::Finished) continue;
             if (now_ >= nextTimer0_) {
                 timer0Due_ = true;
                 nextTimer0_ += kTimer0Period;
@@ -48,7 +50,8 @@ class HostPicBoard : public ParallelPort {
                 timer0Due_ = false;
             else
                 run_.RunPasses(0);
-            ASSERT_TRUE(run_.Ok()) << run_.Error();
+            ASSERT_TRUE(run_.Ok() || run_.GetState() == PicHostRun::State::Finished)
+                << run_.Error();
         }
     }
 
@@ -65,17 +68,20 @@ class HostPicBoard : public ParallelPort {
     bool timer1Due_ = false;
 };
 
-// Ticks 100 ms apart until a whole frame came in.
-bool NextFrame(MonitorSession& session, ParallelPort& port) {
-    for (int tick = 0; tick < 20; ++tick) {
-        TickOutcome outcome = session.Tick();
-        if (outcome.GaveUp) return false;
-        bool complete = outcome.FrameComplete;
-        port.Wait(100000);
-        if (complete) return true;
+// The project's program with the debug link, built for the host.
+struct DebugProgram {
+    explicit DebugProgram(TestProject& project) {
+        GeneratorInput in = project.Read();
+        in.DebugBuild = true;
+        result = GeneratePicProgram(in);
+        EXPECT_EQ(result.Outcome, PicOutcome::Written) << result.Refusal;
+        text = TextOf(result.SavedText(in.ProjectKind)).ToText();
+        build = testtools::BuildCc5xProgram(text, project.config.Chip);
     }
-    return false;
-}
+    PicGeneration result;
+    std::string text;
+    testtools::PicBuildResult build;
+};
 
 // Two frames: the first may have begun before the inputs changed.
 void TwoFrames(MonitorSession& session, ParallelPort& port) {
@@ -89,20 +95,15 @@ TEST(PicLinkEndToEnd, GrafcetStepsPortsAndVariablesFollowTheInputs) {
     p.Output(9, "LED").Output(10, "MOTEUR").Input(17, "BP").Input(18, "FC");
     p.InitialStep(1, 1, 1, {"LED"}).Transition(1, 2, "BP", "((BP))");
     p.Step(1, 3, 2, {"MOTEUR", "C1++"}).Transition(1, 4, "FC", "((FC))").Jump(1, 5, 1);
-    GeneratorInput in = p.Read();
-    in.DebugBuild = true;
-    PicGeneration result = GeneratePicProgram(in);
-    ASSERT_EQ(result.Outcome, PicOutcome::Written) << result.Refusal;
-    const std::string text = TextOf(result.SavedText(in.ProjectKind)).ToText();
-    auto build = testtools::BuildCc5xProgram(text, "PIC16F877");
-    ASSERT_TRUE(build.Ok) << build.Diagnostics << text;
-    PicHostRun run(build);
+    DebugProgram program(p);
+    ASSERT_TRUE(program.build.Ok) << program.build.Diagnostics << program.text;
+    PicHostRun run(program.build);
     HostPicBoard port(run);
     port.Wait(20000);
 
     MonitorSession session(port);
-    std::vector<int> slots =
-        NamedSlotsOf(std::span<const std::string>(result.Tables.MonitoredNameTable).subspan(1));
+    std::vector<int> slots = NamedSlotsOf(
+        std::span<const std::string>(program.result.Tables.MonitoredNameTable).subspan(1));
     ASSERT_EQ(slots.size(), 8u); // C1 to C6, TX1, TX2
     session.Configure(LinkFamily::Pic, LinkProgram::Grafcet, slots);
     session.Connect(false);
@@ -150,9 +151,48 @@ TEST(PicLinkEndToEnd, GrafcetStepsPortsAndVariablesFollowTheInputs) {
     EXPECT_EQ(session.Values().Ports.C & 0x03, 0x02);
     EXPECT_EQ(session.Values().Monitored[8], 0);
 
+    // Stop holds the board, its step timer stands still; Run lets it go on
+    // and the frames come again.
+    session.Stop();
+    const auto held = run.Variable("TX1", 2);
+    port.Wait(200000);
+    EXPECT_EQ(run.Variable("TX1", 2), held);
+    session.Run();
+    TwoFrames(session, port);
+    EXPECT_TRUE(StepActive(session.Values().StepWords, 1));
+    EXPECT_GT(run.Variable("TX1", 2), held);
+
     session.Release();
     EXPECT_EQ(session.Timeouts(), 0);
     EXPECT_TRUE(run.Ok()) << run.Error();
+}
+
+// A PIC flowchart built with the debug link: its main page stops at each
+// traced block until the PC has read a frame.
+TEST(PicLinkEndToEnd, FlowchartAdvancesOneTracedBlockPerFrame) {
+    PicFlowProject p("PIC16F877");
+    p.Output(9, "LED");
+    p.config.Variables[1] = {"n"};
+    p.Sequence(0, {ActionText({"LED=1", "", "", ""}), CalculationText({"n=n+1", "", "", ""}),
+                   ActionText({"LED=0", "", "", ""})});
+    DebugProgram program(p);
+    ASSERT_TRUE(program.build.Ok) << program.build.Diagnostics << program.text;
+    PicHostRun run(program.build);
+    HostPicBoard port(run);
+    // Without requests the program waits at its first traced block.
+    port.Wait(300000);
+    EXPECT_TRUE(run.Pin('B', 0));
+    EXPECT_EQ(run.Variable("n"), 0u);
+
+    MonitorSession session(port);
+    std::vector<int> slots = NamedSlotsOf(
+        std::span<const std::string>(program.result.Tables.MonitoredNameTable).subspan(1));
+    ASSERT_EQ(slots, (std::vector<int>{1}));
+    session.Configure(LinkFamily::Pic, LinkProgram::Flowchart, slots);
+    session.Connect(false);
+    ExpectOneTracedBlockPerFrame(session, port);
+    session.Release();
+    EXPECT_EQ(run.GetState(), PicHostRun::State::Finished) << run.Error();
 }
 
 } // namespace
