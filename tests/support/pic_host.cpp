@@ -215,12 +215,13 @@ void PicHostRun::PassHook(int) {
     PicHostRun* self = gCurrent;
     self->ApplyInputs();
     self->waitTurns_ = 0;
-    if (++self->passes_ >= self->targetPasses_) self->Suspend();
+    if (++self->passes_ >= self->targetPasses_ || self->StopAtEveryHook) self->Suspend();
     self->ApplyInputs();
 }
 
 void PicHostRun::WaitHook(int line) {
     PicHostRun* self = gCurrent;
+    if (self->StopAtEveryHook) self->Suspend();
     // The callback's changes reach the loop's own test of this turn.
     if (self->onWait_) self->onWait_(line);
     self->ApplyInputs();

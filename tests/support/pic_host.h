@@ -67,6 +67,11 @@ class PicHostRun {
     void SetAnalogue(int channel, int value); // 0 to 1023
     void OnWait(std::function<void(int line)> callback) { onWait_ = std::move(callback); }
     int WaitLimit = 100000;
+    // When set, the program hands control back at every hook (each pass of
+    // the main loop and each turn of a wait loop, also inside the interrupt
+    // routine): RunPasses(0), Interrupt() and the sources return there, so
+    // a test can play another party between two turns of the program.
+    bool StopAtEveryHook = false;
 
     // Runs the set-up up to the main loop, then `passes` passes of it; false
     // when the program finished, got stuck or could not run before that.

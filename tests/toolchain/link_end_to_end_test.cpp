@@ -8,6 +8,7 @@
 #include "tests/codegen/test_project.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
+#include "tests/toolchain/link_ticks.h"
 #include "toolchain/monitor_session.h"
 
 namespace quorvel {
@@ -52,18 +53,6 @@ struct Board {
     std::string source;
     testtools::AvrBuildResult build;
 };
-
-// Ticks 100 ms apart until a whole frame came in.
-bool NextFrame(MonitorSession& session, ParallelPort& port) {
-    for (int tick = 0; tick < 20; ++tick) {
-        TickOutcome outcome = session.Tick();
-        if (outcome.GaveUp) return false;
-        bool complete = outcome.FrameComplete;
-        port.Wait(100000);
-        if (complete) return true;
-    }
-    return false;
-}
 
 TEST(LinkEndToEnd, AvrGrafcetStepsPortsAndVariablesFollowTheInputs) {
     Board board;
@@ -136,18 +125,7 @@ TEST(LinkEndToEnd, AvrFlowchartAdvancesOneTracedBlockPerFrame) {
     ASSERT_EQ(slots, (std::vector<int>{1}));
     session.Configure(LinkFamily::Avr, LinkProgram::Flowchart, slots);
     session.Connect(true);
-    struct Frame {
-        std::uint16_t block;
-        int led;
-        std::uint16_t n;
-    } frames[] = {{256, 1, 0}, {512, 1, 1}, {768, 0, 1}};
-    for (const Frame& expected : frames) {
-        ASSERT_TRUE(NextFrame(session, port)) << expected.block;
-        const FrameValues& v = session.Values();
-        EXPECT_EQ(v.BlockPosition, expected.block);
-        EXPECT_EQ(v.Ports.B & 0x01, expected.led) << expected.block;
-        EXPECT_EQ(v.Monitored[1], expected.n) << expected.block;
-    }
+    ExpectOneTracedBlockPerFrame(session, port);
     session.Release();
 }
 
