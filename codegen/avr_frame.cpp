@@ -106,11 +106,6 @@ std::vector<PinRowText> AvrInputRows(const GeneratorInput& in) {
     return rows;
 }
 
-std::string Hex2(unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
-}
-
 std::string AvrChipInclude(const std::string& chip) {
     static const std::array<std::pair<const char*, const char*>, 8> includes{
         {{"AT90S2313", "90s2313.h"},

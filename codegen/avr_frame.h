@@ -9,11 +9,9 @@
 
 #include "codegen/generated_texts.h"
 #include "codegen/generator_input.h"
+#include "codegen/hex_text.h"
 
 namespace quorvel {
-
-// Register values are written as two upper-case hexadecimal digits.
-std::string Hex2(unsigned value);
 
 // The include line of an AVR chip name, empty for another name.
 std::string AvrChipInclude(const std::string& chip);

@@ -1,15 +1,9 @@
 #include "toolchain/live_display.h"
 
-#include <cstdio>
+#include "codegen/hex_text.h"
 
 namespace quorvel {
 namespace {
-
-std::string Hex2(std::uint8_t value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
 
 TRect LedBox(int i, int y) {
     return {12 * i + 5, y, 12 * i + 15, y + 10};
