@@ -449,6 +449,7 @@ class TForm1 : public Form {
     void ShowGeneratedTexts(const GeneratedTexts& out);
     void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
     bool SaveCFile(const LineBuffer& text);
+    // The information box: the text, "QUORVEL" and an OK button.
     void Inform(const std::string& text);
 
     // The steps of a click on a flowchart page: each returns false when it
@@ -462,7 +463,6 @@ class TForm1 : public Form {
     bool PlaceForGroup(FlowPage& page, int c, int r);
     bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
     void TakeUndoStep();
-    void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
     void ShowFaultyFlowPage(const TranslatedPage& page);

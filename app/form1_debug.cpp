@@ -148,8 +148,7 @@ void TForm1::Stop1Click() {
 void TForm1::GiveUpMonitoring(bool avrGrafcet) {
     AppWindows& w = Windows();
     SetDebugMenuGaveUp(DebugMenuItems());
-    services().dialogs.MessageBox(Texts[MsgConnectionProblem], "QUORVEL", MsgIcon::Information,
-                                  MsgButtons::Ok);
+    Inform(Texts[MsgConnectionProblem]);
     if (!avrGrafcet && w.Form23.Showing()) w.Form23.Close();
     if (ChipFamily == "PI" && w.Form30.Showing()) w.Form30.Close();
 }

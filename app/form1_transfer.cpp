@@ -92,9 +92,7 @@ void TForm1::HandHexToBoard() {
     }
     if (BREVANWIFI1.Checked)
         StartToolProgram(ProgramFolder + kCompanionProgram, CompanionArguments());
-    if (AUTRECARTE1.Checked)
-        services().dialogs.MessageBox(Texts[MsgCompileOk], "QUORVEL", MsgIcon::Information,
-                                      MsgButtons::Ok);
+    if (AUTRECARTE1.Checked) Inform(Texts[MsgCompileOk]);
 }
 
 // A listing left by an earlier compile is never shown as this one's.
