@@ -448,6 +448,7 @@ class TForm1 : public Form {
     void RebuildGeneratorLists();
     void ShowGeneratedTexts(const GeneratedTexts& out);
     void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
+    bool LoadDirectoryPaths();
     bool SaveCFile(const LineBuffer& text);
     // The information box: the text, "QUORVEL" and an OK button.
     void Inform(const std::string& text);

@@ -106,15 +106,21 @@ void TForm1::ReportGenerationErrors(const std::vector<Diagnostic>& errors) {
     }
 }
 
-// The path of settings line 0, read afresh; the directory dialog's boxes
+// The settings file read afresh into the directory dialog, whose boxes
 // show the two paths, as after the directory command.
-bool TForm1::SaveCFile(const LineBuffer& text) {
+bool TForm1::LoadDirectoryPaths() {
     TForm16& directory = Windows().Form16;
     if (!LoadTextFile(FileAccess(), SettingsFilePath(ProgramFolder), directory.SettingsBuffer))
         return false;
     directory.Edit1.Text = directory.SettingsBuffer.Get(SettingsCodeVisionCFile);
     directory.Edit2.Text = directory.SettingsBuffer.Get(SettingsCodeVisionProgram);
-    const std::string path = directory.SettingsBuffer.Get(SettingsCodeVisionCFile);
+    return true;
+}
+
+// The path of settings line 0, read afresh.
+bool TForm1::SaveCFile(const LineBuffer& text) {
+    if (!LoadDirectoryPaths()) return false;
+    const std::string path = Windows().Form16.Edit1.Text;
     if (path.find_first_not_of(' ') == std::string::npos) {
         Inform(NoCFilePathText(FileAccess().language));
         return false;

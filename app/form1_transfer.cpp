@@ -40,14 +40,11 @@ void TForm1::ShowToolChainProblem(const std::string& text) {
 }
 
 void TForm1::TransferToCodeVision() {
-    TForm16& paths = Windows().Form16;
-    if (!LoadTextFile(FileAccess(), SettingsFilePath(ProgramFolder), paths.SettingsBuffer)) return;
-    paths.Edit1.Text = paths.SettingsBuffer.Get(SettingsCodeVisionCFile);
-    paths.Edit2.Text = paths.SettingsBuffer.Get(SettingsCodeVisionProgram);
+    if (!LoadDirectoryPaths()) return;
     // The running CodeVisionAVR is asked to close so that the new start
     // reads the new file; when none runs, the start alone does.
     services().shell.CloseWindowByTitle(kCodeVisionTitle);
-    StartToolProgram(paths.Edit2.Text, {});
+    StartToolProgram(Windows().Form16.Edit2.Text, {});
 }
 
 void TForm1::TransferToPicBoard() {
