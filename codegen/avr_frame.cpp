@@ -127,7 +127,7 @@ bool AvrChipUsesAdcsra(const std::string& chip) {
     return OneOf(chip, {"ATmega16", "ATmega32", "ATmega8535"});
 }
 
-bool AvrChipHasPortsAC(const std::string& chip) {
+bool AvrChipHasPortsAC(std::string_view chip) {
     return chip != "AT90S2313";
 }
 

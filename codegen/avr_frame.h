@@ -5,6 +5,7 @@
 // interrupt-mask and converter lines of init(), and the user routines.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "codegen/generated_texts.h"
@@ -17,7 +18,7 @@ namespace quorvel {
 std::string AvrChipInclude(const std::string& chip);
 bool AvrChipUsesGicr(const std::string& chip);   // GICR, not GIMSK
 bool AvrChipUsesAdcsra(const std::string& chip); // ADCSRA, not ADCSR
-bool AvrChipHasPortsAC(const std::string& chip); // all but the AT90S2313
+bool AvrChipHasPortsAC(std::string_view chip);   // all but the AT90S2313
 // Timer1 is busy with a PWM output on the chips whose link timer it is.
 bool AvrDebugLinkRefused(const std::string& headerChip, const PeripheralChoices& p);
 

@@ -1,5 +1,6 @@
 #include "toolchain/live_display.h"
 
+#include "codegen/avr_frame.h"
 #include "codegen/hex_text.h"
 
 namespace quorvel {
@@ -30,7 +31,7 @@ IoDisplay IoDisplayOf(LinkFamily family, std::string_view chip, const BoardPorts
                       const std::array<std::uint16_t, MonitoredSlotCount + 1>& values) {
     IoDisplay display;
     const bool avr = family == LinkFamily::Avr;
-    const bool noAC = avr && chip == "AT90S2313";
+    const bool noAC = avr && !AvrChipHasPortsAC(chip);
     display.PortLabels = {
         "PORTA=" + (noAC ? std::string("NC") : Hex2(ports.A)), "PORTB=" + Hex2(ports.B),
         "PORTC=" + (noAC ? std::string("NC") : Hex2(ports.C)), "PORTD=" + Hex2(ports.D)};
