@@ -450,8 +450,9 @@ class TForm1 : public Form {
     void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
     bool LoadDirectoryPaths();
     bool SaveCFile(const LineBuffer& text);
-    // The information box: the text, "QUORVEL" and an OK button.
+    // The information and warning boxes: the text, "QUORVEL" and an OK button.
     void Inform(const std::string& text);
+    void Warn(const std::string& text);
 
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.
@@ -549,7 +550,6 @@ class TForm1 : public Form {
     void HandHexToBoard();
     void ShowCompilerListing();
     bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
-    void ShowToolChainProblem(const std::string& text);
 
     // The debugging connection's steps.
     bool OpenParallelPort(bool quiet);

@@ -53,6 +53,10 @@ void TForm1::Inform(const std::string& text) {
     services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
 }
 
+void TForm1::Warn(const std::string& text) {
+    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
+}
+
 bool TForm1::AskDebugChoice(bool linkRefused) {
     Monitored.Reset();
     TForm22& dialog = Windows().Form22;

@@ -84,9 +84,7 @@ bool TForm1::OpenParallelPort(bool quiet) {
         if (!monitor_) monitor_ = std::make_unique<MonitorSession>(*s.parallelPort);
         return true;
     }
-    if (!quiet)
-        s.dialogs.MessageBox(PortFaultText(FileAccess().language, error), "QUORVEL",
-                             MsgIcon::Warning, MsgButtons::Ok);
+    if (!quiet) Warn(PortFaultText(FileAccess().language, error));
     return false;
 }
 
@@ -119,7 +117,7 @@ void TForm1::Connection1Click() {
         std::string error;
         if (!services().shell.StartProgram(ProgramFolder + "BREVAN-Wifi.exe",
                                            {"-d", "PIC16F877A", "-f", "pic.hex", "-debug"}, error))
-            services().dialogs.MessageBox(error, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
+            Warn(error);
         Wireless.Begin();
     }
     SetDebugMenuConnecting(DebugMenuItems(), w.Form22.WithDebugLink());
@@ -192,8 +190,7 @@ void TForm1::Timer2Timer() {
             NamedSlotsOf({MonitoredNameTable.data() + 1, MonitoredSlotCount}).size());
         if (Wireless.TakeSample(named, ExecutingBlockPos) == WirelessSample::Malformed &&
             Wireless.ReportMalformed())
-            services().dialogs.MessageBox(MalformedSampleText(FileAccess().language), "QUORVEL",
-                                          MsgIcon::Warning, MsgButtons::Ok);
+            Warn(MalformedSampleText(FileAccess().language));
         BoardPortValues = Wireless.Ports();
     }
     ShowLiveDisplay();

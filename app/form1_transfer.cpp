@@ -31,12 +31,8 @@ bool TForm1::StartToolProgram(const std::string& program,
     Services& s = services();
     std::string error;
     if (s.shell.StartProcess(program, arguments, ProgramFolder, error) != 0) return true;
-    ShowToolChainProblem(ProgramNotStartedText(FileAccess().language, error));
+    Warn(ProgramNotStartedText(FileAccess().language, error));
     return false;
-}
-
-void TForm1::ShowToolChainProblem(const std::string& text) {
-    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void TForm1::TransferToCodeVision() {
@@ -52,7 +48,7 @@ void TForm1::TransferToPicBoard() {
     Services& s = services();
     std::string stayed;
     if (!DeleteCompilerOutputs(s.files, ProgramFolder, stayed)) {
-        ShowToolChainProblem(OutputNotDeletedText(FileAccess().language, stayed));
+        Warn(OutputNotDeletedText(FileAccess().language, stayed));
         return;
     }
     TForm29& wait = w.Form29;
@@ -61,13 +57,13 @@ void TForm1::TransferToPicBoard() {
     wait.ShowModal();
     switch (wait.Outcome) {
     case CompileOutcome::NotStarted:
-        ShowToolChainProblem(ProgramNotStartedText(FileAccess().language, wait.StartError));
+        Warn(ProgramNotStartedText(FileAccess().language, wait.StartError));
         return;
     case CompileOutcome::Running:
-        ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, 0));
+        Warn(CompileUnfinishedText(FileAccess().language, 0));
         return;
     case CompileOutcome::TimedOut:
-        ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, wait.WaitLimitSeconds));
+        Warn(CompileUnfinishedText(FileAccess().language, wait.WaitLimitSeconds));
         return;
     case CompileOutcome::Ended:
         break;
