@@ -8,6 +8,11 @@
 namespace quorvel {
 namespace {
 
+// The names of monitored slots 1 to 80 (entry 0 of the table is unused).
+std::span<const std::string> SlotNames(std::span<const std::string> table) {
+    return table.subspan(1, MonitoredSlotCount);
+}
+
 std::string PortFaultText(Language language, const ParallelPortError& e) {
     const std::string& d = e.Device;
     const std::string why = e.Detail.empty() ? std::string() : " (" + e.Detail + ")";
@@ -93,8 +98,7 @@ bool TForm1::ConfigureMonitor() {
     auto family = LinkFamilyOfChip(Windows().Form2.ComboBox1.Text);
     if (!monitor_ || !family || (ProjectKind != 1 && ProjectKind != 2)) return false;
     LinkProgram program = ProjectKind == 1 ? LinkProgram::Grafcet : LinkProgram::Flowchart;
-    std::span<const std::string> names(MonitoredNameTable.data() + 1, MonitoredSlotCount);
-    monitor_->Configure(*family, program, NamedSlotsOf(names));
+    monitor_->Configure(*family, program, NamedSlotsOf(SlotNames(MonitoredNameTable)));
     return true;
 }
 
@@ -186,8 +190,7 @@ void TForm1::Timer2Timer() {
         if (stepMode && outcome.InProgress) Timer2.Enabled = true;
     }
     if (wireless) {
-        int named = static_cast<int>(
-            NamedSlotsOf({MonitoredNameTable.data() + 1, MonitoredSlotCount}).size());
+        int named = static_cast<int>(NamedSlotsOf(SlotNames(MonitoredNameTable)).size());
         if (Wireless.TakeSample(named, ExecutingBlockPos) == WirelessSample::Malformed &&
             Wireless.ReportMalformed())
             Warn(MalformedSampleText(FileAccess().language));
@@ -201,7 +204,6 @@ void TForm1::ShowLiveDisplay() {
     TForm2& f2 = w.Form2;
     const std::string& chip = f2.ComboBox1.Text;
     const bool avr = chip.substr(0, 2) == "AT";
-    std::span<const std::string> names(MonitoredNameTable.data() + 1, MonitoredSlotCount);
     if (!avr && WorkingMode == "VESTRA") {
         std::array<std::string, 9> rows;
         for (int row = 1; row <= 9; ++row)
@@ -209,7 +211,7 @@ void TForm1::ShowLiveDisplay() {
         w.Form30.Show(BoardPictureLeds(BoardPortValues, rows, f2.RA4.Text()));
     } else {
         w.Form23.Show(IoDisplayOf(avr ? LinkFamily::Avr : LinkFamily::Pic, chip, BoardPortValues,
-                                  names, MonitoredValues));
+                                  SlotNames(MonitoredNameTable), MonitoredValues));
     }
     if (ProjectKind == 2 && CurrentFlowPage == 0)
         PaintFrames(Image22.Canvas,
