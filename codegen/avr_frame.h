@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "codegen/c_text.h"
 #include "codegen/generated_texts.h"
 #include "codegen/generator_input.h"
-#include "codegen/hex_text.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "toolchain/live_display.h"
 
 #include "codegen/avr_frame.h"
-#include "codegen/hex_text.h"
+#include "codegen/c_text.h"
 
 namespace quorvel {
 namespace {
