@@ -448,8 +448,11 @@ class TForm1 : public Form {
     void RebuildGeneratorLists();
     void ShowGeneratedTexts(const GeneratedTexts& out);
     void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
+    bool LoadDirectoryPaths();
     bool SaveCFile(const LineBuffer& text);
+    // The information and warning boxes: the text, "QUORVEL" and an OK button.
     void Inform(const std::string& text);
+    void Warn(const std::string& text);
 
     // The steps of a click on a flowchart page: each returns false when it
     // ends the click.
@@ -462,7 +465,6 @@ class TForm1 : public Form {
     bool PlaceForGroup(FlowPage& page, int c, int r);
     bool PrepareProcedureDialog(const std::string& cell, bool vestraMain);
     void TakeUndoStep();
-    void InformFlow(const std::string& text);
     void ShowTranslatedPage(const TranslatedPage& page);
     void ShowPicGeneration(const PicGeneration& result, std::uint8_t projectKind);
     void ShowFaultyFlowPage(const TranslatedPage& page);
@@ -548,7 +550,6 @@ class TForm1 : public Form {
     void HandHexToBoard();
     void ShowCompilerListing();
     bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
-    void ShowToolChainProblem(const std::string& text);
 
     // The debugging connection's steps.
     bool OpenParallelPort(bool quiet);

@@ -141,7 +141,7 @@ void TForm1::Coller1Click() {
     PasteSource source{ClipboardSnapshot, sourcePage, block, ClipboardFromCut == 1};
     // A refused paste changes nothing and keeps the block for another try.
     if (std::optional<std::string> refusal = PasteRefusal(destination, source)) {
-        InformFlow(*refusal);
+        Inform(*refusal);
         return;
     }
     const std::vector<std::string> before = ProjectDocument.Lines();

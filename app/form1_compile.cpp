@@ -53,6 +53,10 @@ void TForm1::Inform(const std::string& text) {
     services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
 }
 
+void TForm1::Warn(const std::string& text) {
+    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
+}
+
 bool TForm1::AskDebugChoice(bool linkRefused) {
     Monitored.Reset();
     TForm22& dialog = Windows().Form22;
@@ -106,15 +110,21 @@ void TForm1::ReportGenerationErrors(const std::vector<Diagnostic>& errors) {
     }
 }
 
-// The path of settings line 0, read afresh; the directory dialog's boxes
+// The settings file read afresh into the directory dialog, whose boxes
 // show the two paths, as after the directory command.
-bool TForm1::SaveCFile(const LineBuffer& text) {
+bool TForm1::LoadDirectoryPaths() {
     TForm16& directory = Windows().Form16;
     if (!LoadTextFile(FileAccess(), SettingsFilePath(ProgramFolder), directory.SettingsBuffer))
         return false;
     directory.Edit1.Text = directory.SettingsBuffer.Get(SettingsCodeVisionCFile);
     directory.Edit2.Text = directory.SettingsBuffer.Get(SettingsCodeVisionProgram);
-    const std::string path = directory.SettingsBuffer.Get(SettingsCodeVisionCFile);
+    return true;
+}
+
+// The path of settings line 0, read afresh.
+bool TForm1::SaveCFile(const LineBuffer& text) {
+    if (!LoadDirectoryPaths()) return false;
+    const std::string path = Windows().Form16.Edit1.Text;
     if (path.find_first_not_of(' ') == std::string::npos) {
         Inform(NoCFilePathText(FileAccess().language));
         return false;

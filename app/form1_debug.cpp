@@ -8,6 +8,11 @@
 namespace quorvel {
 namespace {
 
+// The names of monitored slots 1 to 80 (entry 0 of the table is unused).
+std::span<const std::string> SlotNames(std::span<const std::string> table) {
+    return table.subspan(1, MonitoredSlotCount);
+}
+
 std::string PortFaultText(Language language, const ParallelPortError& e) {
     const std::string& d = e.Device;
     const std::string why = e.Detail.empty() ? std::string() : " (" + e.Detail + ")";
@@ -84,9 +89,7 @@ bool TForm1::OpenParallelPort(bool quiet) {
         if (!monitor_) monitor_ = std::make_unique<MonitorSession>(*s.parallelPort);
         return true;
     }
-    if (!quiet)
-        s.dialogs.MessageBox(PortFaultText(FileAccess().language, error), "QUORVEL",
-                             MsgIcon::Warning, MsgButtons::Ok);
+    if (!quiet) Warn(PortFaultText(FileAccess().language, error));
     return false;
 }
 
@@ -95,8 +98,7 @@ bool TForm1::ConfigureMonitor() {
     auto family = LinkFamilyOfChip(Windows().Form2.ComboBox1.Text);
     if (!monitor_ || !family || (ProjectKind != 1 && ProjectKind != 2)) return false;
     LinkProgram program = ProjectKind == 1 ? LinkProgram::Grafcet : LinkProgram::Flowchart;
-    std::span<const std::string> names(MonitoredNameTable.data() + 1, MonitoredSlotCount);
-    monitor_->Configure(*family, program, NamedSlotsOf(names));
+    monitor_->Configure(*family, program, NamedSlotsOf(SlotNames(MonitoredNameTable)));
     return true;
 }
 
@@ -119,7 +121,7 @@ void TForm1::Connection1Click() {
         std::string error;
         if (!services().shell.StartProgram(ProgramFolder + "BREVAN-Wifi.exe",
                                            {"-d", "PIC16F877A", "-f", "pic.hex", "-debug"}, error))
-            services().dialogs.MessageBox(error, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
+            Warn(error);
         Wireless.Begin();
     }
     SetDebugMenuConnecting(DebugMenuItems(), w.Form22.WithDebugLink());
@@ -148,8 +150,7 @@ void TForm1::Stop1Click() {
 void TForm1::GiveUpMonitoring(bool avrGrafcet) {
     AppWindows& w = Windows();
     SetDebugMenuGaveUp(DebugMenuItems());
-    services().dialogs.MessageBox(Texts[MsgConnectionProblem], "QUORVEL", MsgIcon::Information,
-                                  MsgButtons::Ok);
+    Inform(Texts[MsgConnectionProblem]);
     if (!avrGrafcet && w.Form23.Showing()) w.Form23.Close();
     if (ChipFamily == "PI" && w.Form30.Showing()) w.Form30.Close();
 }
@@ -189,12 +190,10 @@ void TForm1::Timer2Timer() {
         if (stepMode && outcome.InProgress) Timer2.Enabled = true;
     }
     if (wireless) {
-        int named = static_cast<int>(
-            NamedSlotsOf({MonitoredNameTable.data() + 1, MonitoredSlotCount}).size());
+        int named = static_cast<int>(NamedSlotsOf(SlotNames(MonitoredNameTable)).size());
         if (Wireless.TakeSample(named, ExecutingBlockPos) == WirelessSample::Malformed &&
             Wireless.ReportMalformed())
-            services().dialogs.MessageBox(MalformedSampleText(FileAccess().language), "QUORVEL",
-                                          MsgIcon::Warning, MsgButtons::Ok);
+            Warn(MalformedSampleText(FileAccess().language));
         BoardPortValues = Wireless.Ports();
     }
     ShowLiveDisplay();
@@ -205,7 +204,6 @@ void TForm1::ShowLiveDisplay() {
     TForm2& f2 = w.Form2;
     const std::string& chip = f2.ComboBox1.Text;
     const bool avr = chip.substr(0, 2) == "AT";
-    std::span<const std::string> names(MonitoredNameTable.data() + 1, MonitoredSlotCount);
     if (!avr && WorkingMode == "VESTRA") {
         std::array<std::string, 9> rows;
         for (int row = 1; row <= 9; ++row)
@@ -213,7 +211,7 @@ void TForm1::ShowLiveDisplay() {
         w.Form30.Show(BoardPictureLeds(BoardPortValues, rows, f2.RA4.Text()));
     } else {
         w.Form23.Show(IoDisplayOf(avr ? LinkFamily::Avr : LinkFamily::Pic, chip, BoardPortValues,
-                                  names, MonitoredValues));
+                                  SlotNames(MonitoredNameTable), MonitoredValues));
     }
     if (ProjectKind == 2 && CurrentFlowPage == 0)
         PaintFrames(Image22.Canvas,

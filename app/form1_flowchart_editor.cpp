@@ -35,10 +35,6 @@ void TForm1::RepaintFlowPage(int page) {
         RedrawInterruptPage();
 }
 
-void TForm1::InformFlow(const std::string& text) {
-    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
-}
-
 void TForm1::TakeUndoStep() {
     // The working snapshot moves to the next number. When that cannot be
     // done the counter stays, so that Undo never reloads a stale file left
@@ -76,7 +72,7 @@ void TForm1::Image22Click() {
         if (!ActWithFlowTool(tool, page, c, r)) return;
     }
     if (RepairForGroup(page, c, r, wasHead)) RepaintFlowPage(shown);
-    if (IsForMember(page.Get(c, r))) InformFlow(Texts[MsgForCellNotFree]);
+    if (IsForMember(page.Get(c, r))) Inform(Texts[MsgForCellNotFree]);
     if (TakesUndoStep(DownFlowTool())) TakeUndoStep();
 }
 
@@ -94,7 +90,7 @@ bool TForm1::ShowFlowConditionDialog(const FlowPage& page, int c, int r, std::st
 // ends (the group would leave the page, or its record holds no number).
 bool TForm1::PlaceForGroup(FlowPage& page, int c, int r) {
     if (!ForGroupFits(page, c, r)) {
-        InformFlow(Texts[MsgPlaceImpossible]);
+        Inform(Texts[MsgPlaceImpossible]);
         return false;
     }
     TForm19& dialog = Windows().Form19;
@@ -103,8 +99,7 @@ bool TForm1::PlaceForGroup(FlowPage& page, int c, int r) {
         ForValues values = ReadForValues(record);
         for (auto [value, column] : {std::pair{values.Start, 10}, std::pair{values.End, 20}})
             if (!value) {
-                InformFlow(
-                    NotANumberText(Texts.Current(), WithoutBlanks(FieldAt(record, column, 10))));
+                Inform(NotANumberText(Texts.Current(), WithoutBlanks(FieldAt(record, column, 10))));
                 return false;
             }
         dialog.SpinEdit1.Value = *values.Start;
@@ -127,7 +122,7 @@ bool TForm1::PrepareProcedureDialog(const std::string& cell, bool vestraMain) {
     if (MatchesPrefix(cell, kProcedureMarker)) {
         ProcedureCall call = ReadProcedureCall(cell);
         if (call.Delay && !call.Duration) {
-            InformFlow(NotANumberText(Texts.Current(), WithoutBlanks(FieldAt(cell, 29, 11))));
+            Inform(NotANumberText(Texts.Current(), WithoutBlanks(FieldAt(cell, 29, 11))));
             return false;
         }
         if (!call.Delay) {
@@ -166,7 +161,7 @@ bool TForm1::ActWithFlowTool(FlowTool tool, FlowPage& page, int c, int r) {
         return true;
     case FlowTool::JoinIf:
         if (OpenConditionals(page, c, r) < 1) {
-            InformFlow(Texts[MsgNeedConditionalFirst]);
+            Inform(Texts[MsgNeedConditionalFirst]);
             return true;
         }
         break;
@@ -184,7 +179,7 @@ bool TForm1::ActWithFlowTool(FlowTool tool, FlowPage& page, int c, int r) {
         return true;
     case FlowTool::Loop:
         if (!LoopFits(page, c, r)) {
-            InformFlow(Texts[MsgPlaceImpossible]);
+            Inform(Texts[MsgPlaceImpossible]);
             return false;
         }
         if (ShowFlowConditionDialog(page, c, r, "While"))

@@ -29,10 +29,7 @@ void TForm1::ShowFaultyFlowPage(const TranslatedPage& page) {
 }
 
 void TForm1::ShowTranslatedPage(const TranslatedPage& page) {
-    auto inform = [this](LanguageEntry entry) {
-        services().dialogs.MessageBox(Texts[entry], "QUORVEL", MsgIcon::Information,
-                                      MsgButtons::Ok);
-    };
+    auto inform = [this](LanguageEntry entry) { Inform(Texts[entry]); };
     switch (page.Error) {
     case FlowWalkError::None:
         if (page.ReachedEnd && PageTabs.Tabs.size() >= 2)

@@ -12,7 +12,7 @@ void TForm1::Lien1Click() {
 
 bool TForm1::TakeLinkStart(const FlowPage& page, int c, int r) {
     if (!page.Empty(c, r)) {
-        InformFlow(Texts[MsgLinkStartNotEmpty]);
+        Inform(Texts[MsgLinkStartNotEmpty]);
         Label2.Caption.clear();
         SpeedButton28.SetDown(true);
         return false;
@@ -28,17 +28,17 @@ bool TForm1::FinishLink(FlowPage& page, int c, int r) {
     Label2.Caption.clear();
     SpeedButton28.SetDown(true);
     if (!page.Empty(c, r)) {
-        InformFlow(Texts[MsgLinkEndNotEmpty]);
+        Inform(Texts[MsgLinkEndNotEmpty]);
         return false;
     }
     LinkEndCol = static_cast<std::uint8_t>(c);
     LinkEndRow = static_cast<std::uint8_t>(r);
     switch (WriteLink(page, {LinkStartCol, LinkStartRow}, {LinkEndCol, LinkEndRow})) {
     case LinkOutcome::Impossible:
-        InformFlow(Texts[MsgLinkImpossible]);
+        Inform(Texts[MsgLinkImpossible]);
         return false;
     case LinkOutcome::Unresolved:
-        InformFlow(Texts[MsgLinkUnresolved]);
+        Inform(Texts[MsgLinkUnresolved]);
         return false;
     case LinkOutcome::Written:
         break;

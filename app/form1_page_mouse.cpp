@@ -157,7 +157,7 @@ void TForm1::PageMouseUp(const PageMouse& page, MouseButton button, int x, int y
         if (std::optional<std::string> refusal = MoveRefusal()) {
             SelectionFrozen = 0;
             RedrawSelectedTabPage();
-            InformFlow(*refusal);
+            Inform(*refusal);
         } else {
             Couper1Click();
             Coller1Click();

@@ -19,8 +19,7 @@ BoardChoice CheckedBoard(const TForm1& f) {
 } // namespace
 
 void TForm1::GeneratePicSource() {
-    const std::string& header = ProjectDocument.Get(HeaderLine);
-    const std::string chip = header.size() > 2 ? header.substr(2) : std::string();
+    const std::string chip = HeaderChipName(ProjectDocument.Get(HeaderLine));
     AppWindows& w = Windows();
     if (!AskDebugChoice(
             PicDebugLinkRefused(chip, w.Form2.RadioButton1.Checked(), CheckedBoard(*this))))

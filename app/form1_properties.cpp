@@ -13,7 +13,7 @@ void TForm1::Proprits1Click() {
     const int c = HoverCol, r = HoverRow;
     if (ProjectKind == 1) {
         // No Grafcet cell holds a flowchart symbol.
-        if (GrafcetCellText(ProjectDocument, c, r).empty()) InformFlow(Texts[MsgNothingToDefine]);
+        if (GrafcetCellText(ProjectDocument, c, r).empty()) Inform(Texts[MsgNothingToDefine]);
         return;
     }
     if (ProjectKind != 2) return;
@@ -22,7 +22,7 @@ void TForm1::Proprits1Click() {
     const PropertiesAction action = PropertiesActionFor(page.Get(c, r), shown == 0);
     switch (action.Kind) {
     case PropertiesKind::NothingToDefine:
-        InformFlow(Texts[MsgNothingToDefine]);
+        Inform(Texts[MsgNothingToDefine]);
         break;
     case PropertiesKind::Configuration:
         ConfigurationES2Click();

@@ -31,23 +31,16 @@ bool TForm1::StartToolProgram(const std::string& program,
     Services& s = services();
     std::string error;
     if (s.shell.StartProcess(program, arguments, ProgramFolder, error) != 0) return true;
-    ShowToolChainProblem(ProgramNotStartedText(FileAccess().language, error));
+    Warn(ProgramNotStartedText(FileAccess().language, error));
     return false;
 }
 
-void TForm1::ShowToolChainProblem(const std::string& text) {
-    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
-}
-
 void TForm1::TransferToCodeVision() {
-    TForm16& paths = Windows().Form16;
-    if (!LoadTextFile(FileAccess(), SettingsFilePath(ProgramFolder), paths.SettingsBuffer)) return;
-    paths.Edit1.Text = paths.SettingsBuffer.Get(SettingsCodeVisionCFile);
-    paths.Edit2.Text = paths.SettingsBuffer.Get(SettingsCodeVisionProgram);
+    if (!LoadDirectoryPaths()) return;
     // The running CodeVisionAVR is asked to close so that the new start
     // reads the new file; when none runs, the start alone does.
     services().shell.CloseWindowByTitle(kCodeVisionTitle);
-    StartToolProgram(paths.Edit2.Text, {});
+    StartToolProgram(Windows().Form16.Edit2.Text, {});
 }
 
 void TForm1::TransferToPicBoard() {
@@ -55,7 +48,7 @@ void TForm1::TransferToPicBoard() {
     Services& s = services();
     std::string stayed;
     if (!DeleteCompilerOutputs(s.files, ProgramFolder, stayed)) {
-        ShowToolChainProblem(OutputNotDeletedText(FileAccess().language, stayed));
+        Warn(OutputNotDeletedText(FileAccess().language, stayed));
         return;
     }
     TForm29& wait = w.Form29;
@@ -64,13 +57,13 @@ void TForm1::TransferToPicBoard() {
     wait.ShowModal();
     switch (wait.Outcome) {
     case CompileOutcome::NotStarted:
-        ShowToolChainProblem(ProgramNotStartedText(FileAccess().language, wait.StartError));
+        Warn(ProgramNotStartedText(FileAccess().language, wait.StartError));
         return;
     case CompileOutcome::Running:
-        ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, 0));
+        Warn(CompileUnfinishedText(FileAccess().language, 0));
         return;
     case CompileOutcome::TimedOut:
-        ShowToolChainProblem(CompileUnfinishedText(FileAccess().language, wait.WaitLimitSeconds));
+        Warn(CompileUnfinishedText(FileAccess().language, wait.WaitLimitSeconds));
         return;
     case CompileOutcome::Ended:
         break;
@@ -92,9 +85,7 @@ void TForm1::HandHexToBoard() {
     }
     if (BREVANWIFI1.Checked)
         StartToolProgram(ProgramFolder + kCompanionProgram, CompanionArguments());
-    if (AUTRECARTE1.Checked)
-        services().dialogs.MessageBox(Texts[MsgCompileOk], "QUORVEL", MsgIcon::Information,
-                                      MsgButtons::Ok);
+    if (AUTRECARTE1.Checked) Inform(Texts[MsgCompileOk]);
 }
 
 // A listing left by an earlier compile is never shown as this one's.

@@ -1,11 +1,9 @@
 #include "codegen/avr_debug_link.h"
 
+#include "codegen/avr_frame.h"
+
 namespace quorvel {
 namespace {
-
-bool HasNoPortsAC(std::string_view chip) {
-    return chip == "AT90S2313";
-}
 
 bool HasOcr1B(std::string_view chip) {
     return chip == "AT90S8515" || chip == "ATmega8515";
@@ -41,7 +39,7 @@ const std::vector<std::string> kStepRoutine = {
 };
 
 std::vector<std::string> PortWordLines(std::string_view chip) {
-    bool noAC = HasNoPortsAC(chip);
+    bool noAC = !AvrChipHasPortsAC(chip);
     return {
         noAC ? "    PA=0x00;" : "    PA=PINA;",
         "    PB=PINB;",

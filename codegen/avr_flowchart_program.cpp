@@ -175,17 +175,9 @@ class FlowchartWriter {
         // The keys are read on the port's input levels, as the input defines do.
         const std::string& port = p_.KeypadPort.Text;
         const std::string pins = port.starts_with("PORT") ? "PIN" + port.substr(4) : port;
-        C({"unsigned char Keyb()", " {unsigned char touche;", "  touche=16;"});
-        for (const char* row : {"  X1=1;X2=0;X3=0;X4=0;", "  X1=0;X2=1;X3=0;X4=0;",
-                                "  X1=0;X2=0;X3=1;X4=0;", "  X1=0;X2=0;X3=0;X4=1;"}) {
-            C(row);
-            C("  if (" + pins + ">15) touche=" + pins + ";");
-        }
-        C({"  switch (touche)", "     {"});
-        for (std::size_t key = 0; key < kKeypadCodes.size(); ++key)
-            C("     case 0x" + Hex2(kKeypadCodes[key]) + ":touche=" + std::to_string(key) +
-              ";break;");
-        C({"     }", "     return touche;", "  }", " "});
+        C({"unsigned char Keyb()", " {unsigned char touche;"});
+        for (const std::string& line : KeypadScanLines(pins))
+            C(line);
     }
 
     // ---- the interrupt pages ----

@@ -22,6 +22,22 @@ std::string ClockText(std::int32_t hz) {
 
 } // namespace
 
+std::vector<std::string> KeypadScanLines(std::string_view port) {
+    const std::string p(port);
+    std::vector<std::string> lines{"  touche=16;"};
+    for (const char* row : {"  X1=1;X2=0;X3=0;X4=0;", "  X1=0;X2=1;X3=0;X4=0;",
+                            "  X1=0;X2=0;X3=1;X4=0;", "  X1=0;X2=0;X3=0;X4=1;"}) {
+        lines.emplace_back(row);
+        lines.push_back("  if (" + p + ">15) touche=" + p + ";");
+    }
+    lines.insert(lines.end(), {"  switch (touche)", "     {"});
+    for (std::size_t key = 0; key < kKeypadCodes.size(); ++key)
+        lines.push_back("     case 0x" + Hex2(kKeypadCodes[key]) +
+                        ":touche=" + std::to_string(key) + ";break;");
+    lines.insert(lines.end(), {"     }", "     return touche;", "  }", " "});
+    return lines;
+}
+
 std::optional<std::string> PwmMaxiLine(int resolution) {
     return Pick<3>({"    maxi=0x00FF;", "    maxi=0x01FF;", "    maxi=0x03FF;"}, resolution);
 }

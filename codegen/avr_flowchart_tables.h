@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codegen/avr_frame.h"
 #include "document/language_table.h"
@@ -27,6 +28,9 @@ std::optional<std::string> LcdInitLine(int width);
 inline constexpr std::array<std::uint8_t, 16> kKeypadCodes = {
     0x41, 0x88, 0x48, 0x28, 0x84, 0x44, 0x24, 0x82, 0x42, 0x22, 0x81, 0x21, 0x11, 0x12, 0x14, 0x18,
 };
+// The body of Keyb() after its heading, the same in both chip families:
+// each row driven in turn, read on `port`, then the code turned into the key.
+std::vector<std::string> KeypadScanLines(std::string_view port);
 
 // The serial registers of the older chips (USR, UCR, UART_RXC) or of the
 // ATmega chips (UCSRA, UCSRB, UCSRC, USART_RXC).

@@ -40,6 +40,10 @@ void Both(GeneratedTexts& out, const std::string& line) {
     out.CodeText.Append(line);
     out.TraceCodeText.Append(line);
 }
+void Both(GeneratedTexts& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        Both(out, line);
+}
 
 void AppendLcd(const GeneratorInput& in, GeneratedTexts& out) {
     if (!in.Peripherals.Lcd) return;
@@ -47,10 +51,7 @@ void AppendLcd(const GeneratorInput& in, GeneratedTexts& out) {
     if (std::string address = PortAddress(in.Peripherals.LcdPort.Text); !address.empty())
         lines.push_back("   .equ __lcd_port=" + address);
     lines.insert(lines.end(), {"#endasm", "#include <lcd.h>"});
-    for (const std::string& line : lines)
-        out.CodeText.Append(line);
-    for (const std::string& line : lines)
-        out.TraceCodeText.Append(line);
+    Both(out, lines);
 }
 
 // "Bit 3" gives "3"; another text (the prompt) gives nothing.
@@ -71,10 +72,7 @@ void AppendI2c(const GeneratorInput& in, GeneratedTexts& out) {
     if (std::string bit = BitOf(p.I2cScl.Text); !bit.empty())
         lines.push_back("   .equ __scl_bit=" + bit);
     lines.insert(lines.end(), {"#endasm", "#include <i2c.h>"});
-    for (const std::string& line : lines)
-        out.CodeText.Append(line);
-    for (const std::string& line : lines)
-        out.TraceCodeText.Append(line);
+    Both(out, lines);
 }
 
 } // namespace
@@ -106,11 +104,6 @@ std::vector<PinRowText> AvrInputRows(const GeneratorInput& in) {
     return rows;
 }
 
-std::string Hex2(unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
-}
-
 std::string AvrChipInclude(const std::string& chip) {
     static const std::array<std::pair<const char*, const char*>, 8> includes{
         {{"AT90S2313", "90s2313.h"},
@@ -134,7 +127,7 @@ bool AvrChipUsesAdcsra(const std::string& chip) {
     return OneOf(chip, {"ATmega16", "ATmega32", "ATmega8535"});
 }
 
-bool AvrChipHasPortsAC(const std::string& chip) {
+bool AvrChipHasPortsAC(std::string_view chip) {
     return chip != "AT90S2313";
 }
 

@@ -5,21 +5,20 @@
 // interrupt-mask and converter lines of init(), and the user routines.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "codegen/c_text.h"
 #include "codegen/generated_texts.h"
 #include "codegen/generator_input.h"
 
 namespace quorvel {
 
-// Register values are written as two upper-case hexadecimal digits.
-std::string Hex2(unsigned value);
-
 // The include line of an AVR chip name, empty for another name.
 std::string AvrChipInclude(const std::string& chip);
 bool AvrChipUsesGicr(const std::string& chip);   // GICR, not GIMSK
 bool AvrChipUsesAdcsra(const std::string& chip); // ADCSRA, not ADCSR
-bool AvrChipHasPortsAC(const std::string& chip); // all but the AT90S2313
+bool AvrChipHasPortsAC(std::string_view chip);   // all but the AT90S2313
 // Timer1 is busy with a PWM output on the chips whose link timer it is.
 bool AvrDebugLinkRefused(const std::string& headerChip, const PeripheralChoices& p);
 

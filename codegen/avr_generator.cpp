@@ -3,6 +3,7 @@
 
 #include "codegen/avr_flowchart_program.h"
 #include "codegen/avr_frame.h"
+#include "codegen/c_text.h"
 #include "codegen/grafcet_cycle.h"
 #include "codegen/grafcet_page.h"
 #include "codegen/grafcet_structure_check.h"
@@ -17,13 +18,6 @@ std::vector<std::string> StepCells(const GeneratorInput& in) {
     for (std::size_t line = MainPageCellsFirst; line <= MainPageCellsLast; ++line)
         if (in.Line(line).compare(0, 5, "Etape") == 0) steps.push_back(in.Line(line));
     return steps;
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& prefix) {
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ",") + prefix + item;
-    return text;
 }
 
 // The first StepCount items of the timer list.
@@ -51,7 +45,7 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
     code.Append("unsigned short C1,C2,C3,C4,C5,C6;" + in.Text(CommentCounterVariables));
     const std::vector<std::string> timers = StepTimers(in);
     if (!timers.empty())
-        code.Append("unsigned short " + Joined(timers, "") + ";" + in.Text(CommentTimerVariables));
+        code.Append("unsigned short " + Joined(timers) + ";" + in.Text(CommentTimerVariables));
     FillGrafcetNames(tables, in.Lists.Timers, in.StepCount, in.Project.Analogue);
     const bool cr1 = in.Project.FastCounter1Avr, cr2 = in.Project.FastCounter2Avr;
     if (cr1 && cr2) {
@@ -63,7 +57,7 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
         code.Append("bit I_CR" + n + ",D_CR" + n + ";");
     }
     if (std::vector<std::string> channels = AnalogueNames(in); !channels.empty())
-        code.Append("unsigned short " + Joined(channels, "") + ";");
+        code.Append("unsigned short " + Joined(channels) + ";");
     code.Append("");
 }
 

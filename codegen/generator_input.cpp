@@ -91,8 +91,7 @@ PickListSource SourceOf(const LineBuffer& document, const ProjectChoices& projec
 } // namespace
 
 std::string GeneratorInput::HeaderChip() const {
-    const std::string& header = Line(HeaderLine);
-    return header.size() > 2 ? header.substr(2) : std::string();
+    return HeaderChipName(Line(HeaderLine));
 }
 
 const LanguageTable& StandardTexts(Language language) {

@@ -4,6 +4,7 @@
 
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
+#include "codegen/c_text.h"
 #include "codegen/pic_chip.h"
 #include "codegen/pic_debug_link.h"
 #include "codegen/pic_flowchart_library.h"
@@ -25,13 +26,6 @@ std::vector<std::string> VariableLineNames(const std::string& line) {
 }
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ",") + name;
-    return text;
-}
 
 // int8 to uns32, one declaration per type that has names.
 void AppendVariables(const PicFlowchartInput& input, PicTexts& out) {

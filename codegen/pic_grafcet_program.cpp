@@ -1,5 +1,6 @@
 #include "codegen/pic_grafcet_program.h"
 
+#include "codegen/c_text.h"
 #include "codegen/grafcet_page.h"
 #include "codegen/pic_debug_link.h"
 #include "codegen/pic_pin_map.h"
@@ -17,20 +18,13 @@ std::vector<std::string> PicStepNumbers(const LineBuffer& document) {
 
 namespace {
 
-std::string Joined(const std::string& prefix, const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ",") + prefix + name;
-    return text;
-}
-
 void AppendStepBits(const PicGrafcetInput& input, PicTexts& out) {
     // A Grafcet without steps declares no empty list.
     auto steps = PicStepNumbers(input.Document);
     if (steps.empty()) return;
     const std::string& comment = input.Texts[CommentStepVariables];
-    out.C("bit " + Joined("PX", steps) + ";" + comment);
-    out.C("bit " + Joined("X", steps) + ";" + comment);
+    out.C("bit " + Joined(steps, "PX") + ";" + comment);
+    out.C("bit " + Joined(steps, "X") + ";" + comment);
 }
 
 std::vector<std::string> ChannelNames(const AnalogueChannels& channels) {
@@ -47,10 +41,10 @@ void AppendVariables(const PicGrafcetInput& input, PicTexts& out) {
     AppendStepBits(input, out);
     out.C("uns16 C1,C2,C3,C4,C5,C6;" + texts[CommentCounterVariables]);
     if (!s.StepTimers.empty())
-        out.C("uns16 " + Joined("", s.StepTimers) + ";" + texts[CommentTimerVariables]);
+        out.C("uns16 " + Joined(s.StepTimers) + ";" + texts[CommentTimerVariables]);
     if (s.FastCounter) out.C({"uns16 CR1;", "bit I_CR1,D_CR1;"});
     auto channels = ChannelNames(s.Channels);
-    if (!channels.empty()) out.C("uns16 " + Joined("", channels) + ";");
+    if (!channels.empty()) out.C("uns16 " + Joined(channels) + ";");
     if (s.DebugLink) out.C(PicLinkVariables(LinkProgram::Grafcet));
     out.C("");
 }

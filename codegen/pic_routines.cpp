@@ -66,20 +66,7 @@ void AppendPicKeyb(std::string_view port, KeybHeading heading, PicTexts& out) {
         out.C({"unsigned char Keyb()", " {unsigned char touche;"});
     else
         out.C({"uns8 Keyb()", " {uns8 touche;"});
-    out.C("  touche=16;");
-    static constexpr std::array<const char*, 4> rows = {
-        "  X1=1;X2=0;X3=0;X4=0;", "  X1=0;X2=1;X3=0;X4=0;", "  X1=0;X2=0;X3=1;X4=0;",
-        "  X1=0;X2=0;X3=0;X4=1;"};
-    std::string p(port);
-    for (const char* row : rows) {
-        out.C(row);
-        out.C("  if (" + p + ">15) touche=" + p + ";");
-    }
-    out.C({"  switch (touche)", "     {"});
-    for (std::size_t key = 0; key < kKeypadCodes.size(); ++key)
-        out.C("     case 0x" + Hex2(kKeypadCodes[key]) + ":touche=" + std::to_string(key) +
-              ";break;");
-    out.C({"     }", "     return touche;", "  }", " "});
+    out.C(KeypadScanLines(port));
 }
 
 void AppendPicCan(const LanguageTable& texts, PicTexts& out) {

@@ -145,7 +145,7 @@ LoadedConfiguration ParseConfigurationLines(const LineBuffer& doc,
     const std::string& header = doc.Get(HeaderLine);
     c.HeaderEmpty = header.empty();
     c.Grafcet = !header.empty() && header[0] == 'G';
-    c.Chip = header.size() > 2 ? header.substr(2) : std::string();
+    c.Chip = HeaderChipName(header);
 
     if (const std::string& clock = doc.Get(ClockLine); !clock.empty())
         c.ClockIndex = number(ClockLine, 1, clock, 6);

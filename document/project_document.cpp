@@ -13,6 +13,10 @@ std::string HeaderChipFamily(const std::string& headerLine) {
     return headerLine.substr(2, 2);
 }
 
+std::string HeaderChipName(const std::string& headerLine) {
+    return headerLine.size() > 2 ? headerLine.substr(2) : std::string();
+}
+
 std::string UndoSnapshotPath(const std::string& programFolder, int number) {
     return programFolder + "annul" + std::to_string(number) + ".anl";
 }

@@ -28,6 +28,9 @@ void ResetProjectDocument(LineBuffer& document);
 // Columns 3 and 4 of the header line: the chip family ("AT" or "PI"), or
 // empty when the line is shorter than 4 characters.
 std::string HeaderChipFamily(const std::string& headerLine);
+// The header line from column 3 on: the chip's name ("ATmega16",
+// "PIC16F877"), or empty when the line is shorter than 3 characters.
+std::string HeaderChipName(const std::string& headerLine);
 
 // The undo snapshot files in the program folder.
 std::string UndoSnapshotPath(const std::string& programFolder, int number);

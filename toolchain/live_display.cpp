@@ -1,15 +1,10 @@
 #include "toolchain/live_display.h"
 
-#include <cstdio>
+#include "codegen/avr_frame.h"
+#include "codegen/c_text.h"
 
 namespace quorvel {
 namespace {
-
-std::string Hex2(std::uint8_t value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
 
 TRect LedBox(int i, int y) {
     return {12 * i + 5, y, 12 * i + 15, y + 10};
@@ -36,7 +31,7 @@ IoDisplay IoDisplayOf(LinkFamily family, std::string_view chip, const BoardPorts
                       const std::array<std::uint16_t, MonitoredSlotCount + 1>& values) {
     IoDisplay display;
     const bool avr = family == LinkFamily::Avr;
-    const bool noAC = avr && chip == "AT90S2313";
+    const bool noAC = avr && !AvrChipHasPortsAC(chip);
     display.PortLabels = {
         "PORTA=" + (noAC ? std::string("NC") : Hex2(ports.A)), "PORTB=" + Hex2(ports.B),
         "PORTC=" + (noAC ? std::string("NC") : Hex2(ports.C)), "PORTD=" + Hex2(ports.D)};
