@@ -131,8 +131,9 @@ bool AvrChipHasPortsAC(std::string_view chip) {
     return chip != "AT90S2313";
 }
 
+// The PWM outputs hold Timer1, which is the link's timer on some chips.
 bool AvrDebugLinkRefused(const std::string& headerChip, const PeripheralChoices& p) {
-    return OneOf(headerChip, {"AT90S2313", "AT90S8515"}) && (p.Pwm1 || p.Pwm2);
+    return AvrLinkTimerOf(headerChip) == AvrLinkTimer::Timer1 && (p.Pwm1 || p.Pwm2);
 }
 
 void AppendAvrFileHeader(const GeneratorInput& in, GeneratedTexts& out) {

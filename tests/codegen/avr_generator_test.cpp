@@ -1,3 +1,4 @@
+#include "codegen/avr_frame.h"
 #include "codegen/avr_generator.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,25 @@ TEST(AvrGeneratorTest, AClockWithoutReloadWritesNoReloadLine) {
         EXPECT_EQ(line.find("TCNT0"), std::string::npos) << line;
     const auto& lines = out.CodeText.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), " TCCR0 = 0x05;"), lines.end());
+}
+
+// The debug link is refused where its timer is the one the PWM outputs hold.
+TEST(AvrDebugLink, IsRefusedWhereThePwmOutputsHoldItsTimer) {
+    struct Case {
+        const char* Chip;
+        bool Pwm1, Pwm2, Refused;
+    };
+    const Case cases[] = {
+        {"AT90S2313", true, false, true},  {"AT90S8515", false, true, true},
+        {"ATmega8515", true, false, true}, {"ATmega16", true, true, false},
+        {"AT90S8535", true, false, false}, {"AT90S8515", false, false, false},
+    };
+    for (const Case& c : cases) {
+        PeripheralChoices p;
+        p.Pwm1 = c.Pwm1;
+        p.Pwm2 = c.Pwm2;
+        EXPECT_EQ(AvrDebugLinkRefused(c.Chip, p), c.Refused) << c.Chip;
+    }
 }
 
 } // namespace
