@@ -1,5 +1,7 @@
 #include "app/installation.h"
 
+#include <optional>
+
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -18,13 +20,14 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// A whole number of seconds from 1 to one day.
-bool IsSeconds(const std::string& value) {
-    if (value.empty() || value.size() > 5) return false;
+// A whole number of seconds from 1 to one day, or nothing.
+std::optional<int> SecondsOf(const std::string& value) {
+    if (value.empty() || value.size() > 5) return std::nullopt;
     for (char c : value)
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9') return std::nullopt;
     int seconds = std::stoi(value);
-    return seconds >= 1 && seconds <= 86400;
+    if (seconds < 1 || seconds > 86400) return std::nullopt;
+    return seconds;
 }
 
 } // namespace
@@ -44,8 +47,9 @@ Installation ParseInstallation(const std::string& text) {
             installation.WorkingMode = "Normal";
         else if (key == "MODE" && value == "VESTRA")
             installation.WorkingMode = "VESTRA";
-        else if (key == "COMPILE-WAIT" && IsSeconds(value))
-            installation.CompileWaitSeconds = std::stoi(value);
+        else if (key == "COMPILE-WAIT") {
+            if (auto seconds = SecondsOf(value)) installation.CompileWaitSeconds = *seconds;
+        }
     }
     return installation;
 }

@@ -21,13 +21,8 @@ AvrBuildResult CompileForAvr(const std::string& avrGccSource, const std::string&
                                      "-std=gnu99",
                                      options.Optimisation,
                                      "-DF_CPU=" + std::to_string(options.CpuHz) + "UL",
-                                     "-Wall",
-                                     "-Werror=implicit-function-declaration",
-                                     "-Werror=implicit-int",
-                                     "-Werror=int-conversion",
-                                     "-Werror=incompatible-pointer-types",
-                                     "-Werror=return-type",
                                      "-I" + SupportIncludeFolder()};
+    argv.insert(argv.end(), kStrictCDiagnostics.begin(), kStrictCDiagnostics.end());
     for (const std::string& folder : options.IncludeFolders)
         argv.push_back("-I" + folder);
     argv.insert(argv.end(), {"-o", "program.elf", "program.c"});

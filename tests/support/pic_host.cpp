@@ -38,14 +38,9 @@ PicBuildResult CompileForHost(const std::string& hostSource,
                                      "-shared",
                                      "-funsigned-char",
                                      "-fno-strict-aliasing",
-                                     "-Wall",
-                                     "-Werror=implicit-function-declaration",
-                                     "-Werror=implicit-int",
-                                     "-Werror=int-conversion",
-                                     "-Werror=incompatible-pointer-types",
-                                     "-Werror=return-type",
                                      "-Wl,-Bsymbolic",
                                      "-I" + SupportIncludeFolder()};
+    argv.insert(argv.end(), kStrictCDiagnostics.begin(), kStrictCDiagnostics.end());
     for (const std::string& folder : includeFolders)
         argv.push_back("-I" + folder);
     argv.insert(argv.end(), {"-o", "program.so", "program.c"});

@@ -71,4 +71,13 @@ std::string SupportIncludeFolder() {
     return std::string(QUORVEL_TEST_SUPPORT_DIR) + "/include";
 }
 
+const std::vector<std::string> kStrictCDiagnostics = {
+    "-Wall",
+    "-Werror=implicit-function-declaration",
+    "-Werror=implicit-int",
+    "-Werror=int-conversion",
+    "-Werror=incompatible-pointer-types",
+    "-Werror=return-type",
+};
+
 } // namespace quorvel::testtools

@@ -33,6 +33,10 @@ class TempFolder {
     std::string path_;
 };
 
+// The diagnostics both C compilers of the tests treat as errors: a name or
+// call the generated program does not declare must fail its build.
+extern const std::vector<std::string> kStrictCDiagnostics;
+
 // The folder of the support headers of the tests (include/ beside this file).
 std::string SupportIncludeFolder();
 
