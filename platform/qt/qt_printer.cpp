@@ -23,38 +23,47 @@ QString NumberedFileName(const QString& chosen, int job) {
 }
 
 QtPrinter::QtPrinter() = default;
+
+QPrinter& QtPrinter::Device() const {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 QtPrinter::~QtPrinter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
 bool QtPrinter::ChoosePrinter(const PrintDialogRequest& request) {
+    QPrinter& printer = Device();
     // Without an installed printer the dialog offers a PDF file; it is
     // proposed in the user's home folder rather than wherever the program
     // was started.
-    if (QPrinterInfo::availablePrinters().isEmpty() && printer_.outputFileName().isEmpty())
-        printer_.setOutputFileName(QDir::home().filePath("QUORVEL.pdf"));
-    printer_.setCopyCount(std::max(1, request.Copies));
-    QPrintDialog dialog(&printer_, QApplication::activeWindow());
+    if (QPrinterInfo::availablePrinters().isEmpty() && printer.outputFileName().isEmpty())
+        printer.setOutputFileName(QDir::home().filePath("QUORVEL.pdf"));
+    printer.setCopyCount(std::max(1, request.Copies));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setMinMax(request.MinPage, request.MaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange,
                      request.AllowPageNumbers && request.MaxPage > request.MinPage);
     if (dialog.exec() != QDialog::Accepted) return false;
     chosenFile_ =
-        printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     jobs_ = 0;
     return true;
 }
 
 void QtPrinter::ChooseFile(const std::string& path) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
+    QPrinter& printer = Device();
+    printer.setOutputFormat(QPrinter::PdfFormat);
     chosenFile_ = QString::fromStdString(Cp1252ToUtf8(path));
-    printer_.setOutputFileName(chosenFile_);
+    printer.setOutputFileName(chosenFile_);
     jobs_ = 0;
 }
 
 PrinterPage QtPrinter::Page() const {
-    QRect area = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    return {printer_.resolution(), area.width(), area.height()};
+    QPrinter& printer = Device();
+    QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {printer.resolution(), area.width(), area.height()};
 }
 
 QString QtPrinter::JobFileName() const {
@@ -62,11 +71,12 @@ QString QtPrinter::JobFileName() const {
 }
 
 bool QtPrinter::BeginJob(const std::string& title, std::string& error) {
+    QPrinter& printer = Device();
     ++jobs_;
-    printer_.setDocName(ToQt(title));
+    printer.setDocName(ToQt(title));
     if (!chosenFile_.isEmpty()) {
         QString file = JobFileName();
-        printer_.setOutputFileName(file);
+        printer.setOutputFileName(file);
         QFile probe(file);
         if (!probe.open(QIODevice::WriteOnly)) {
             error = Utf8ToCp1252(("\"" + file + "\" : " + probe.errorString()).toStdString());
@@ -75,11 +85,11 @@ bool QtPrinter::BeginJob(const std::string& title, std::string& error) {
         probe.close();
     }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(&printer)) {
         painter_.reset();
-        error = printer_.printerName().isEmpty()
+        error = printer.printerName().isEmpty()
                     ? std::string("no printer is available")
-                    : Utf8ToCp1252(("\"" + printer_.printerName() + "\"").toStdString()) +
+                    : Utf8ToCp1252(("\"" + printer.printerName() + "\"").toStdString()) +
                           " does not accept the job";
         return false;
     }
@@ -98,17 +108,18 @@ void QtPrinter::DrawText(int x, int y, const std::string& text, const TFont& fon
     QFont qfont = ToQFont(font);
     painter_->setFont(qfont);
     painter_->setPen(ToQColor(font.Color));
-    painter_->drawText(x, y + QFontMetrics(qfont, &printer_).ascent(), ToQt(text));
+    painter_->drawText(x, y + QFontMetrics(qfont, &Device()).ascent(), ToQt(text));
 }
 
 bool QtPrinter::EndJob(std::string& error) {
+    QPrinter& printer = Device();
     if (!painter_) {
         error = "the job was not begun";
         return false;
     }
     bool ended = painter_->end();
     painter_.reset();
-    if (!ended || printer_.printerState() == QPrinter::Error) {
+    if (!ended || printer.printerState() == QPrinter::Error) {
         error = "the print system reported an error";
         return false;
     }

@@ -31,8 +31,12 @@ class QtPrinter : public Printer {
 
   private:
     QString JobFileName() const;
+    // The printer is made at its first use: making it loads the print
+    // system's plugin and asks it for its printers, which would otherwise
+    // delay the program's start.
+    QPrinter& Device() const;
 
-    QPrinter printer_{QPrinter::HighResolution};
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString chosenFile_; // empty when printing to a printer
     int jobs_ = 0;       // begun since the choice
