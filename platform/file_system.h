@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -19,6 +20,13 @@ class FileSystem {
     virtual bool Remove(const std::string& path) = 0;
     // Moves a file to another name, replacing what was there.
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
+    // The names of the entries directly in a folder (a path ending with its
+    // separator), in no particular order; nothing when the folder cannot be
+    // listed, and so by default.
+    virtual std::optional<std::vector<std::string>> EntryNames(const std::string& folder) {
+        (void)folder;
+        return std::nullopt;
+    }
 };
 
 } // namespace quorvel

@@ -43,4 +43,15 @@ bool MemoryFileSystem::Rename(const std::string& from, const std::string& to, st
     return true;
 }
 
+std::optional<std::vector<std::string>> MemoryFileSystem::EntryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (auto it = Files.lower_bound(folder); it != Files.end(); ++it) {
+        const std::string& path = it->first;
+        if (path.compare(0, folder.size(), folder) != 0) break;
+        std::string name = path.substr(folder.size());
+        if (!name.empty() && name.find_first_of("/\\") == std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
 } // namespace quorvel

@@ -23,6 +23,8 @@ class MemoryFileSystem : public FileSystem {
     bool Remove(const std::string& path) override;
     // A move is no write; it fails where writing the target would.
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+    // The files whose path is the folder followed by a name without a separator.
+    std::optional<std::vector<std::string>> EntryNames(const std::string& folder) override;
 };
 
 } // namespace quorvel

@@ -178,4 +178,16 @@ bool LinuxFileSystem::Rename(const std::string& from, const std::string& to, std
     return false;
 }
 
+std::optional<std::vector<std::string>> LinuxFileSystem::EntryNames(const std::string& folder) {
+    DIR* dir = ::opendir(folder.empty() ? "." : Native(folder).c_str());
+    if (!dir) return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(Utf8ToCp1252(std::string(name)));
+    }
+    ::closedir(dir);
+    return names;
+}
+
 } // namespace quorvel

@@ -12,6 +12,7 @@ class LinuxFileSystem : public FileSystem {
                          std::string& error) override;
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+    std::optional<std::vector<std::string>> EntryNames(const std::string& folder) override;
 };
 
 // The same atomic write for native (UTF-8) paths, shared with the other

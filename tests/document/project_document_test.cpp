@@ -28,15 +28,34 @@ TEST(ProjectDocument, HeaderFamilyIsColumnsThreeAndFour) {
     EXPECT_EQ(HeaderChipFamily("G A"), "");
 }
 
+// Snapshots are found by one listing of the folder; a folder that cannot be
+// listed is searched name by name, with the same result.
+class UnlistedFileSystem : public MemoryFileSystem {
+  public:
+    std::optional<std::vector<std::string>> EntryNames(const std::string&) override {
+        return std::nullopt;
+    }
+};
+
 TEST(ProjectDocument, UndoSnapshotsOneToThousandAreDeleted) {
-    MemoryFileSystem fs;
-    for (int n : {1, 500, 1000, 1001})
-        fs.Files[UndoSnapshotPath("/q/", n)] = "x";
-    fs.Files[WorkingSnapshotPath("/q/")] = "x";
-    DeleteUndoSnapshots(fs, "/q/");
-    EXPECT_EQ(fs.Files.size(), 2u);
-    EXPECT_TRUE(fs.Exists("/q/annul1001.anl"));
-    EXPECT_TRUE(fs.Exists("/q/annulZ.anl"));
+    const char* deleted[] = {"/q/annul1.anl", "/q/annul500.anl", "/q/annul1000.anl"};
+    const char* kept[] = {"/q/annul1001.anl", "/q/annulZ.anl",    "/q/annul0.anl",
+                          "/q/annul05.anl",   "/q/annul.anl",     "/q/annul1.anl.bak",
+                          "/q/xannul1.anl",   "/q/annul+1.anl",   "/q/sub/annul2.anl",
+                          "/q/Annul3.anl",    "/q/annul99999.anl"};
+    MemoryFileSystem listed;
+    UnlistedFileSystem unlisted;
+    for (MemoryFileSystem* fs : {&listed, static_cast<MemoryFileSystem*>(&unlisted)}) {
+        for (const char* path : deleted)
+            fs->Files[path] = "x";
+        for (const char* path : kept)
+            fs->Files[path] = "x";
+        DeleteUndoSnapshots(*fs, "/q/");
+        for (const char* path : deleted)
+            EXPECT_FALSE(fs->Exists(path)) << path;
+        for (const char* path : kept)
+            EXPECT_TRUE(fs->Exists(path)) << path;
+    }
 }
 
 TEST(ProjectFileName, SaveAsCutsOneProjectEndingThenAppendsGro) {

@@ -1,6 +1,7 @@
 // The Linux services, on a scratch folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,23 @@ TEST_F(LinuxServicesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_TRUE(fs.Remove(path));
     EXPECT_FALSE(fs.Exists(path));
     EXPECT_EQ(::rmdir(folder.c_str()), 0); // nothing else was left behind
+}
+
+TEST_F(LinuxServicesTest, EntryNamesListTheFolderInWindows1252AndNothingForAMissingFolder) {
+    LinuxFileSystem fs;
+    std::string error;
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "annul1.anl", "a\r\n", error)) << error;
+    ASSERT_TRUE(fs.WriteFileAtomic(folder + "\xe9t\xe9.gro", "b\r\n", error)) << error;
+    ASSERT_EQ(::mkdir((folder + "sub").c_str(), 0755), 0);
+    auto names = fs.EntryNames(folder);
+    ASSERT_TRUE(names);
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, (std::vector<std::string>{"annul1.anl", "sub", "\xe9t\xe9.gro"}));
+    EXPECT_FALSE(fs.EntryNames(folder + "missing/"));
+    fs.Remove(folder + "annul1.anl");
+    fs.Remove(folder + "\xe9t\xe9.gro");
+    ::rmdir((folder + "sub").c_str());
+    ::rmdir(folder.c_str());
 }
 
 TEST_F(LinuxServicesTest, SavingThroughASymbolicLinkReplacesTheLinkedFileAndKeepsTheLink) {
