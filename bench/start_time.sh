@@ -28,6 +28,10 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
+    if [ -e /tmp/.X11-unix/X96 ] || [ -e /tmp/.X96-lock ]; then
+        echo "$0: display :96 is in use; run with DISPLAY=:96 to time on it" >&2
+        exit 2
+    fi
     Xvfb :96 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
     xvfb=$!
     export DISPLAY=:96
