@@ -1,14 +1,16 @@
 #pragma once
-// The moment a window is first painted, for the start-up timing: the probe
-// and its baseline watch every paint of the application, pick the first one
-// of their main window that counts, and once that paint is done print the
-// wall-clock time in microseconds on standard output and end the process on
-// the spot (what comes after the first paint is not part of the figure).
-#include <QCoreApplication>
+// The moment a main window is first painted, for the start-up timing: the
+// probe and its baseline watch the application's events and, once the first
+// expose of their main window that counts has been handled (its paint done
+// and flushed to the display), print the wall-clock time in microseconds on
+// standard output and end the process on the spot. Windows that are painted
+// after it (the splash) are not part of the figure, nor is anything later.
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QObject>
-#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -19,7 +21,7 @@ namespace quorvel {
 
 class FirstPaintProbe : public QObject {
   public:
-    // counts: whether this paint of the main window is the one sought.
+    // counts: whether the window, as it is now, is the one whose paint is timed.
     explicit FirstPaintProbe(std::function<bool(const QMainWindow&)> counts)
         : counts_(std::move(counts)) {
         QCoreApplication::instance()->installEventFilter(this);
@@ -27,18 +29,30 @@ class FirstPaintProbe : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint) {
-            auto* window = qobject_cast<QMainWindow*>(watched);
-            if (window && counts_(*window)) {
-                seen_ = true;
-                // A zero timer fires once the paint and its flush are done.
-                QTimer::singleShot(0, [] { Report(); });
-            }
+        if (handling_) {
+            if (event->type() == QEvent::Paint && watched == window_) painted_ = true;
+            return false;
         }
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::Expose) return false;
+        window_ = MainWindowOf(watched);
+        if (!window_ || !counts_(*window_)) return false;
+        // The expose is handled here, whole, so that the time is taken after it.
+        handling_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        handling_ = false;
+        if (painted_) Report();
+        return true;
     }
 
   private:
+    static QMainWindow* MainWindowOf(QObject* object) {
+        auto* handle = qobject_cast<QWindow*>(object);
+        if (!handle) return nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == handle) return qobject_cast<QMainWindow*>(top);
+        return nullptr;
+    }
+
     static void Report() {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
@@ -48,7 +62,8 @@ class FirstPaintProbe : public QObject {
     }
 
     std::function<bool(const QMainWindow&)> counts_;
-    bool seen_ = false;
+    QMainWindow* window_ = nullptr;
+    bool handling_ = false, painted_ = false;
 };
 
 } // namespace quorvel
