@@ -1,8 +1,8 @@
 #pragma once
 // The moment a main window is first painted, for the start-up timing: the
 // probe and its baseline watch the application's events and, once the first
-// expose of their main window that counts has been handled (its paint done
-// and flushed to the display), print the wall-clock time in microseconds on
+// event that paints their main window as it counts has been handled (its
+// paint done and flushed to the display), print the wall-clock time in microseconds on
 // standard output and end the process on the spot. Windows that are painted
 // after it (the splash) are not part of the figure, nor is anything later.
 #include <QApplication>
@@ -33,10 +33,16 @@ class FirstPaintProbe : public QObject {
             if (event->type() == QEvent::Paint && watched == window_) painted_ = true;
             return false;
         }
-        if (event->type() != QEvent::Expose) return false;
-        window_ = MainWindowOf(watched);
+        // A window paints when the display exposes it and, once exposed, at
+        // the update requests that the changes of its widgets post.
+        if (event->type() == QEvent::Expose)
+            window_ = MainWindowOf(watched);
+        else if (event->type() == QEvent::UpdateRequest)
+            window_ = qobject_cast<QMainWindow*>(watched);
+        else
+            return false;
         if (!window_ || !counts_(*window_)) return false;
-        // The expose is handled here, whole, so that the time is taken after it.
+        // The event is handled here, whole, so that the time is taken after it.
         handling_ = true;
         QCoreApplication::sendEvent(watched, event);
         handling_ = false;
