@@ -43,7 +43,6 @@ TForm26::TForm26(Services& services) : Form(services, "TForm26") {
     BitBtn2.Caption = "Annuler";
     BitBtn2.Cancel = true;
     LayOut();
-    DrawPictures();
 
     for (int slot = 1; slot <= kSensorSlots; ++slot)
         SensorBox(slot).OnChange = [this, slot] { SensorBoxChange(slot); };

@@ -80,13 +80,19 @@ class TForm26 : public Form {
     void BitBtn1Click();
     void BitBtn2Click();
     void FormActivate();
-    void Activate() override { FormActivate(); }
+    void Activate() override {
+        DrawPicturesOnce();
+        FormActivate();
+    }
     // The sensor kinds and motor pairs brought back in line with the pin
     // table, as every activation does; the sensor test dialog uses it too.
     void DeriveFromPinTable();
 
   private:
     void LayOut();
+    // The pictures are drawn when the dialog is first shown: only the
+    // VESTRA mode shows it, and drawing them would delay every start.
+    void DrawPicturesOnce();
     void DrawPictures();
     // Writes the pair's current item into its labels and pin-table boxes.
     void ApplyPair(int pair);
@@ -94,6 +100,7 @@ class TForm26 : public Form {
     Image& PairPicture(int pair);
 
     TForm2* project_ = nullptr;
+    bool picturesDrawn_ = false;
 };
 
 } // namespace quorvel

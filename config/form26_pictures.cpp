@@ -87,6 +87,12 @@ void DrawBoard(TCanvas& c) {
 
 } // namespace
 
+void TForm26::DrawPicturesOnce() {
+    if (picturesDrawn_) return;
+    picturesDrawn_ = true;
+    DrawPictures();
+}
+
 void TForm26::DrawPictures() {
     DrawBoard(Image1.Canvas);
     for (int slot = 1; slot <= kSensorSlots; ++slot) {

@@ -17,9 +17,6 @@ TForm23::TForm23(Services& services) : Form(services, "TForm23") {
     ClientWidth = Width = 104;
     ClientHeight = Height = 559;
     Surface.SetBounds(0, 0, 104, 1400);
-    Surface.Canvas.SetSize(104, 1400);
-    Surface.Canvas.Brush.Color = ColorValue;
-    Surface.Canvas.FillRect(0, 0, 104, 1400);
     Heading(Label5, 8, 0,
             "Entr\xe9"
             "es/Sorties");
@@ -33,7 +30,14 @@ TForm23::TForm23(Services& services) : Form(services, "TForm23") {
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
 }
 
+void TForm23::PaintSurfaceOnce() {
+    if (surfacePainted_) return;
+    surfacePainted_ = true;
+    PaintWindowSurface(Surface.Canvas, 104, 1400, ColorValue);
+}
+
 void TForm23::Show(const IoDisplay& display) {
+    PaintSurfaceOnce();
     Label1.Caption = display.PortLabels[0];
     Label2.Caption = display.PortLabels[1];
     Label3.Caption = display.PortLabels[2];

@@ -24,6 +24,13 @@ class TForm23 : public Form {
 
     void BitBtn1Click() { Close(); }
     void Show(const IoDisplay& display);
+    void Activate() override { PaintSurfaceOnce(); }
+
+  private:
+    // The window's canvas is painted when it is first needed: most sessions
+    // never connect to a board, and painting it would delay every start.
+    void PaintSurfaceOnce();
+    bool surfacePainted_ = false;
 };
 
 } // namespace quorvel

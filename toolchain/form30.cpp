@@ -32,17 +32,21 @@ TForm30::TForm30(Services& services) : Form(services, "TForm30") {
     ClientWidth = Width = 193;
     ClientHeight = Height = 398;
     Surface.SetBounds(0, 0, 193, 398);
-    Surface.Canvas.SetSize(193, 398);
-    Surface.Canvas.Brush.Color = ColorValue;
-    Surface.Canvas.FillRect(0, 0, 193, 398);
     Image1.SetBounds(8, 8, 185, 249);
-    DrawBoardPicture(Image1.Canvas, 185, 249);
     BitBtn1.SetBounds(59, 320, 75, 25);
     BitBtn1.Caption = "OK";
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
 }
 
+void TForm30::PaintOnce() {
+    if (painted_) return;
+    painted_ = true;
+    PaintWindowSurface(Surface.Canvas, 193, 398, ColorValue);
+    DrawBoardPicture(Image1.Canvas, 185, 249);
+}
+
 void TForm30::Show(const std::vector<DisplayLed>& leds) {
+    PaintOnce();
     std::vector<DisplayLed> onWindow, onPicture;
     for (DisplayLed led : leds) {
         if (!Inside(led.Box, Image1)) {

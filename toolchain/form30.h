@@ -19,6 +19,14 @@ class TForm30 : public Form {
     // Draws the LEDs in the window's coordinates: those over the picture on
     // the picture, the others on the window.
     void Show(const std::vector<DisplayLed>& leds);
+    void Activate() override { PaintOnce(); }
+
+  private:
+    // The window and its picture are painted when they are first needed:
+    // only the VESTRA mode's debugging uses them, and painting them would
+    // delay every start.
+    void PaintOnce();
+    bool painted_ = false;
 };
 
 } // namespace quorvel

@@ -94,6 +94,12 @@ void PaintLeds(TCanvas& canvas, const std::vector<DisplayLed>& leds, TColor lit)
     canvas.Brush.Color = own;
 }
 
+void PaintWindowSurface(TCanvas& canvas, int width, int height, TColor colour) {
+    canvas.SetSize(width, height);
+    canvas.Brush.Color = colour;
+    canvas.FillRect(0, 0, width, height);
+}
+
 TRect CellFrameRect(int col, int row, int cellWidth, int cellHeight) {
     return {col * cellWidth + 1, row * cellHeight + 1, (col + 1) * cellWidth - 1,
             (row + 1) * cellHeight - 1};

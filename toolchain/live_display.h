@@ -55,6 +55,9 @@ std::vector<DisplayLed> BoardPictureLeds(const BoardPorts& ports,
 // Ellipses with a black outline, lit in the colour given; unlit ones take
 // the canvas's own brush colour, which is kept.
 void PaintLeds(TCanvas& canvas, const std::vector<DisplayLed>& leds, TColor lit);
+// A window's own canvas, the size of the window, in its colour; the LEDs
+// that lie on the window itself are painted on it.
+void PaintWindowSurface(TCanvas& canvas, int width, int height, TColor colour);
 
 struct PageFrame {
     TRect Rect;

@@ -63,9 +63,15 @@ TEST(RobotBoardDialog, NewWindowState) {
     EXPECT_EQ(d.BitBtn2.Caption, "Annuler");
 }
 
+// The pictures are drawn when the dialog is first shown, and only then: a
+// second showing keeps them as they are.
 TEST(RobotBoardDialog, LayoutIsOrderlyAndThePicturesFillTheirPlaces) {
     RobotFixture f;
     ExpectOrderlyLayout(f.dialog);
+    f.Show([] {});
+    f.dialog.Image1.Canvas.SetPixel(0, 0, clRed);
+    f.Show([] {});
+    EXPECT_EQ(f.dialog.Image1.Canvas.Pixel(0, 0), clRed);
     for (const auto& owned : f.dialog.Controls()) {
         if (owned->Kind() != ControlKind::Image) continue;
         const Image& image = static_cast<const Image&>(*owned);

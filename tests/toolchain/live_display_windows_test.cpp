@@ -41,5 +41,30 @@ TEST(LiveDisplayWindows, TheBoardPictureShowsLedsOverAndBelowThePicture) {
     EXPECT_EQ(board.Surface.Canvas.Pixel(55, 265), clRed);
 }
 
+// Both windows paint their canvases when first needed: shown before any
+// monitor tick they hold their colour and the board, and showing them after
+// a tick keeps its LEDs.
+TEST(LiveDisplayWindows, ShowingAWindowKeepsWhatTheTicksPainted) {
+    FakeServices fake;
+    TForm23 io(fake.services);
+    TForm30 board(fake.services);
+    TForm23 shownFirst(fake.services);
+    TForm30 boardShownFirst(fake.services);
+    shownFirst.ShowModal();
+    boardShownFirst.ShowModal();
+    EXPECT_EQ(shownFirst.Surface.Canvas.Pixel(50, 700), shownFirst.ColorValue);
+    EXPECT_EQ(boardShownFirst.Surface.Canvas.Pixel(100, 300), boardShownFirst.ColorValue);
+    EXPECT_EQ(boardShownFirst.Image1.Canvas.Width(), 185);
+    EXPECT_TRUE(HasText(boardShownFirst.Image1.Canvas, 118, "PIC16F877"));
+
+    std::array<std::uint16_t, 81> values{};
+    io.Show(IoDisplayOf(LinkFamily::Pic, "PIC16F877", {0x20, 0, 0, 0, 1}, {}, values));
+    board.Show({{{165, 68, 175, 78}, true}});
+    io.ShowModal();
+    board.ShowModal();
+    EXPECT_EQ(io.Surface.Canvas.Pixel(12 * 2 + 10, 35), clRed);
+    EXPECT_EQ(board.Image1.Canvas.Pixel(170 - 8, 73 - 8), clRed);
+}
+
 } // namespace
 } // namespace quorvel
