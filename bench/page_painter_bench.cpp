@@ -68,7 +68,7 @@ void FlowchartPage(benchmark::State& state) {
     FlowPageView view{0, 1, kFlowWidth, kFlowHeight, "DEBUT", "CONFIGURATION", "FIN"};
     for (auto _ : state) {
         PaintFlowchartPage(canvas, doc, view);
-        benchmark::DoNotOptimize(canvas.Pixels().data());
+        benchmark::DoNotOptimize(canvas.Pixel(0, 0));
     }
 }
 BENCHMARK(FlowchartPage)->Unit(benchmark::kMillisecond);

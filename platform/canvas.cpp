@@ -24,6 +24,7 @@ void TCanvas::UseTextPainter(const TextPainter* painter) {
 void TCanvas::SetSize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
+    stride_ = (width_ + 3) / 4 * 4; // rows of slots start on whole words
     ReleasePixels();
     texts_.clear();
     Changed(0, 0, width_, height_);
@@ -31,17 +32,60 @@ void TCanvas::SetSize(int width, int height) {
 }
 
 void TCanvas::ReleasePixels() {
-    std::vector<TColor>().swap(pixels_);
+    std::vector<std::uint8_t>().swap(slots_);
+    std::vector<TColor>().swap(palette_);
+    std::vector<TColor>().swap(colours_);
+    lastSlot_ = -1;
     Changed(0, 0, width_, height_);
 }
 
-const std::vector<TColor>& TCanvas::Pixels() const {
-    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * height_, clWhite);
-    return pixels_;
+void TCanvas::Hold() {
+    if (HoldsPixels() || width_ == 0 || height_ == 0) return;
+    slots_.assign(static_cast<std::size_t>(stride_) * height_, 0);
+    palette_.assign(1, clWhite);
+    lastSlot_ = -1;
 }
 
-void TCanvas::Hold() {
-    Pixels();
+int TCanvas::SlotOf(TColor color) {
+    if (!colours_.empty()) return -1;
+    if (lastSlot_ >= 0 && color == lastColour_) return lastSlot_;
+    auto it = std::find(palette_.begin(), palette_.end(), color);
+    if (it == palette_.end()) {
+        if (palette_.size() == kSlots) {
+            HoldColours();
+            return -1;
+        }
+        it = palette_.insert(palette_.end(), color);
+    }
+    lastColour_ = color;
+    lastSlot_ = static_cast<int>(it - palette_.begin());
+    return lastSlot_;
+}
+
+void TCanvas::HoldColours() {
+    colours_.resize(slots_.size());
+    std::transform(slots_.begin(), slots_.end(), colours_.begin(),
+                   [&](std::uint8_t slot) { return palette_[slot]; });
+    std::vector<std::uint8_t>().swap(slots_);
+    std::vector<TColor>().swap(palette_);
+    lastSlot_ = -1;
+}
+
+void TCanvas::Put(std::size_t at, TColor color) {
+    int slot = SlotOf(color);
+    if (slot >= 0)
+        slots_[at] = static_cast<std::uint8_t>(slot);
+    else
+        colours_[at] = color;
+}
+
+std::vector<TColor> TCanvas::Colours() const {
+    std::vector<TColor> all;
+    all.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            all.push_back(Pixel(x, y));
+    return all;
 }
 
 TRect TCanvas::Clipped(int x1, int y1, int x2, int y2) const {
@@ -83,13 +127,15 @@ std::vector<TRect> TCanvas::TakeChangedRects() {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return clWhite;
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return clWhite;
+    if (!slots_.empty()) return palette_[slots_[At(x, y)]];
+    if (!colours_.empty()) return colours_[At(x, y)];
+    return clWhite;
 }
 
 void TCanvas::Plot(int x, int y, TColor color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+    Put(At(x, y), color);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
@@ -110,15 +156,7 @@ void TCanvas::PenDot(int x, int y) {
         return;
     }
     int lo = -(Pen.Width - 1) / 2, hi = Pen.Width / 2;
-    if (x + lo >= 0 && y + lo >= 0 && x + hi < width_ && y + hi < height_) {
-        for (int dy = lo; dy <= hi; ++dy)
-            std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y + dy) * width_ + x + lo,
-                        hi - lo + 1, Pen.Color);
-        return;
-    }
-    for (int dy = lo; dy <= hi; ++dy)
-        for (int dx = lo; dx <= hi; ++dx)
-            Plot(x + dx, y + dy, Pen.Color);
+    FillSpan(x + lo, y + lo, x + hi + 1, y + hi + 1, Pen.Color);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -167,10 +205,16 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor color) {
     TRect r = Clipped(x1, y1, x2, y2);
-    if (r.Width() <= 0) return;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r.Left, r.Width(),
-                    color);
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    int slot = SlotOf(color);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        if (slot >= 0)
+            std::fill_n(slots_.begin() + static_cast<std::ptrdiff_t>(At(r.Left, y)), r.Width(),
+                        static_cast<std::uint8_t>(slot));
+        else
+            std::fill_n(colours_.begin() + static_cast<std::ptrdiff_t>(At(r.Left, y)), r.Width(),
+                        color);
+    }
 }
 
 void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
@@ -247,22 +291,44 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     Hold();
     bool opaque = Brush.Style == BrushStyle::Solid;
-    TRect drawn = textPainter->DrawText({pixels_.data(), width_, height_}, x, y, text, Font,
-                                        Brush.Color, opaque);
-    Changed(drawn.Left, drawn.Top, drawn.Right, drawn.Bottom);
-    texts_.push_back({x, y, text, Font, Brush.Color, Brush.Style == BrushStyle::Solid});
+    TextInk ink = textPainter->Render(x, y, text, Font, width_, height_);
+    const TRect box = Clipped(ink.Box.Left, ink.Box.Top, ink.Box.Right, ink.Box.Bottom);
+    const std::size_t wide = static_cast<std::size_t>(std::max(box.Width(), 0));
+    if (box == ink.Box && box.Height() > 0 && ink.Ink.size() == wide * box.Height()) {
+        if (opaque) FillSpan(box.Left, box.Top, box.Right, box.Bottom, Brush.Color);
+        for (int y = box.Top; y < box.Bottom; ++y)
+            for (int x = box.Left; x < box.Right; ++x)
+                if (ink.Ink[(y - box.Top) * wide + (x - box.Left)]) Plot(x, y, Font.Color);
+        Changed(box.Left, box.Top, box.Right, box.Bottom);
+    }
+    texts_.push_back({x, y, text, Font, Brush.Color, opaque});
     ++revision_;
 }
 
 void TCanvas::Draw(int x, int y, const TCanvas& source) {
     Hold();
     Changed(x, y, x + source.width_, y + source.height_);
-    const std::vector<TColor>& from = source.Pixels();
-    int first = std::max(0, -x), last = std::min(source.width_, width_ - x);
-    for (int sy = std::max(0, -y); sy < source.height_ && y + sy < height_ && first < last; ++sy) {
-        auto row = from.begin() + static_cast<std::ptrdiff_t>(sy) * source.width_;
-        std::copy(row + first, row + last,
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(y + sy) * width_ + x + first);
+    const int first = std::max(0, -x), last = std::min(source.width_, width_ - x);
+    const int top = std::max(0, -y), bottom = std::min(source.height_, height_ - y);
+    // The source's palette slots as this picture's, while both hold slots.
+    std::vector<std::uint8_t> slotOf;
+    for (TColor colour : source.palette_) {
+        int slot = SlotOf(colour);
+        if (slot < 0) break;
+        slotOf.push_back(static_cast<std::uint8_t>(slot));
+    }
+    const bool bySlots =
+        !source.slots_.empty() && !slots_.empty() && slotOf.size() == source.palette_.size();
+    for (int sy = top; sy < bottom && first < last; ++sy) {
+        if (bySlots) {
+            const std::uint8_t* from = source.slots_.data() + source.At(0, sy);
+            std::uint8_t* to = slots_.data() + At(x, y + sy);
+            for (int sx = first; sx < last; ++sx)
+                to[sx] = slotOf[from[sx]];
+        } else {
+            for (int sx = first; sx < last; ++sx)
+                Put(At(x + sx, y + sy), source.Pixel(sx, sy));
+        }
     }
     for (TextRun run : source.texts_) {
         run.X += x;
@@ -314,7 +380,18 @@ void TCanvas::CopyRect(const TRect& destination, const TCanvas& source, const TR
 void TCanvas::ReplaceColour(TColor from, TColor to) {
     Hold();
     Changed(0, 0, width_, height_);
-    std::replace(pixels_.begin(), pixels_.end(), from, to);
+    std::replace(colours_.begin(), colours_.end(), from, to);
+    auto slot = std::find(palette_.begin(), palette_.end(), from);
+    if (slot != palette_.end() && from != to) {
+        auto taken = std::find(palette_.begin(), palette_.end(), to);
+        if (taken == palette_.end())
+            *slot = to;
+        else // the slot stays in the palette, unused
+            std::replace(slots_.begin(), slots_.end(),
+                         static_cast<std::uint8_t>(slot - palette_.begin()),
+                         static_cast<std::uint8_t>(taken - palette_.begin()));
+        lastSlot_ = -1;
+    }
     for (TextRun& run : texts_) {
         if (run.Font.Color == from) run.Font.Color = to;
         if (run.Background == from) run.Background = to;

@@ -6,7 +6,9 @@
 // end point. A text goes into the pixels when it is placed (see
 // text_painter.h); the canvas also keeps a record of the placed runs. The
 // pixels of a canvas that nothing has drawn on yet are not held: it reads as
-// white until its first drawing.
+// white until its first drawing. A picture of at most 256 colours (a page
+// of the editors has a handful) holds one byte a pixel, a slot of its
+// palette; one that needs more colours holds a colour a pixel from then on.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,11 +111,19 @@ class TCanvas {
     // another colour.
     void ReplaceColour(TColor from, TColor to);
 
-    // Width x Height colours, row after row.
-    const std::vector<TColor>& Pixels() const;
+    // Width x Height colours, row after row: a copy.
+    std::vector<TColor> Colours() const;
     // Lets the canvas go back to holding no pixels: it reads as white.
     void ReleasePixels();
-    bool HoldsPixels() const { return !pixels_.empty(); }
+    bool HoldsPixels() const { return !slots_.empty() || !colours_.empty(); }
+    // The held pixels as a view reads them in place, Stride() of them a row:
+    // palette slots (SlotRows() with Palette()), or colours (ColourRows())
+    // once the picture has more than 256 colours; nullptr for the other form
+    // and while no pixels are held. Valid until the next drawing.
+    int Stride() const { return stride_; }
+    const std::uint8_t* SlotRows() const { return slots_.empty() ? nullptr : slots_.data(); }
+    const std::vector<TColor>& Palette() const { return palette_; }
+    const TColor* ColourRows() const { return colours_.empty() ? nullptr : colours_.data(); }
     // The runs placed since the last fill over them.
     const std::vector<TextRun>& Texts() const { return texts_; }
     unsigned long Revision() const { return revision_; }
@@ -126,7 +136,14 @@ class TCanvas {
     static void UseTextPainter(const TextPainter* painter);
 
   private:
+    static constexpr std::size_t kSlots = 256;
     void Hold();
+    std::size_t At(int x, int y) const { return static_cast<std::size_t>(y) * stride_ + x; }
+    // The palette slot of a colour, added when new; -1 once the picture
+    // holds colours (a 257th colour makes it do so).
+    int SlotOf(TColor color);
+    void HoldColours();
+    void Put(std::size_t at, TColor color);
     TRect Clipped(int x1, int y1, int x2, int y2) const;
     void Changed(int x1, int y1, int x2, int y2);
     void Plot(int x, int y, TColor color);
@@ -134,9 +151,13 @@ class TCanvas {
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
     void DropTextsIn(int x1, int y1, int x2, int y2);
 
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, stride_ = 0;
     int penX_ = 0, penY_ = 0;
-    mutable std::vector<TColor> pixels_;
+    std::vector<std::uint8_t> slots_;
+    std::vector<TColor> palette_;
+    std::vector<TColor> colours_;
+    TColor lastColour_ = 0;
+    int lastSlot_ = -1;
     std::vector<TextRun> texts_;
     unsigned long revision_ = 0;
     std::vector<TRect> changed_;

@@ -2,27 +2,24 @@
 
 namespace quorvel {
 
-TRect StandInTextPainter::DrawText(PixelBuffer target, int x, int y, std::string_view text,
-                                   const TFont& font, TColor background, bool opaque) const {
-    const int advance = Advance(font), height = std::max(1, font.Height);
-    auto fill = [&](int x1, int y1, int x2, int y2, TColor colour) {
-        x1 = std::max(x1, 0);
-        y1 = std::max(y1, 0);
-        x2 = std::min(x2, target.Width);
-        y2 = std::min(y2, target.Height);
-        for (int row = y1; row < y2; ++row)
-            for (int column = x1; column < x2; ++column)
-                target.Pixels[static_cast<std::size_t>(row) * target.Width + column] = colour;
-    };
+TextInk StandInTextPainter::Render(int x, int y, std::string_view text, const TFont& font,
+                                   int width, int height) const {
+    const int advance = Advance(font), rows = std::max(1, font.Height);
     const int right = x + advance * static_cast<int>(text.size());
-    if (opaque) fill(x, y, right, y + height, background);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') continue;
-        int left = x + advance * static_cast<int>(i);
-        fill(left + 1, y + 1, left + advance - 1, y + height - 1, font.Color);
+    TextInk ink;
+    ink.Box = {std::max(x, 0), std::max(y, 0), std::min(right, width), std::min(y + rows, height)};
+    if (ink.Box.Width() <= 0 || ink.Box.Height() <= 0) return {};
+    ink.Ink.assign(static_cast<std::size_t>(ink.Box.Width()) * ink.Box.Height(), 0);
+    for (int row = ink.Box.Top; row < ink.Box.Bottom; ++row) {
+        if (row < y + 1 || row >= y + rows - 1) continue;
+        for (int column = ink.Box.Left; column < ink.Box.Right; ++column) {
+            int i = (column - x) / advance, inCell = (column - x) % advance;
+            if (text[i] != ' ' && inCell >= 1 && inCell < advance - 1)
+                ink.Ink[static_cast<std::size_t>(row - ink.Box.Top) * ink.Box.Width() + column -
+                        ink.Box.Left] = 1;
+        }
     }
-    return {std::max(x, 0), std::max(y, 0), std::min(right, target.Width),
-            std::min(y + height, target.Height)};
+    return ink;
 }
 
 } // namespace quorvel

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <bit>
 #include <functional>
 #include <utility>
 
@@ -49,12 +50,32 @@ QColor ToQColor(TColor color) {
 }
 
 QImage CanvasImage(const TCanvas& canvas) {
-    if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
-    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
-                  canvas.Height(), canvas.Width() * 4, QImage::Format_RGBX8888);
+    const int w = canvas.Width(), h = canvas.Height();
+    if (const std::uint8_t* slotRows = canvas.SlotRows()) {
+        QImage image(slotRows, w, h, canvas.Stride(), QImage::Format_Indexed8);
+        QList<QRgb> table;
+        table.reserve(static_cast<qsizetype>(canvas.Palette().size()));
+        for (TColor colour : canvas.Palette())
+            table.push_back(ToQColor(colour).rgb());
+        image.setColorTable(table);
+        return image;
+    }
+    if (const TColor* colours = canvas.ColourRows()) {
+        // $BBGGRR words lie in memory as red, green, blue and a spare byte.
+        static_assert(std::endian::native == std::endian::little);
+        return QImage(reinterpret_cast<const uchar*>(colours), w, h, canvas.Stride() * 4,
+                      QImage::Format_RGBX8888);
+    }
+    return {};
 }
 
 QImage ToQImage(const TCanvas& canvas) {
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
+    if (!canvas.HoldsPixels()) {
+        QImage white(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }
     return CanvasImage(canvas).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -121,6 +142,10 @@ class ImageWidget : public QWidget {
         const TCanvas& canvas = model_.Canvas;
         if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
         QPainter p(this);
+        if (!canvas.HoldsPixels()) { // nothing drawn yet: white
+            p.fillRect(model_.Stretch ? rect() : e->rect(), Qt::white);
+            return;
+        }
         QImage image = CanvasImage(canvas);
         if (model_.Stretch) {
             p.drawImage(rect(), image);

@@ -20,8 +20,9 @@ class QtHost;
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);
 QColor ToQColor(TColor color);
-// The canvas's pixels as an image that reads them in place (valid while the
-// canvas keeps its size), and as a copy of its own.
+// The canvas's pixels as an image that reads them in place (valid until the
+// canvas draws again; a null image while it holds no pixels), and as a copy
+// of its own.
 QImage CanvasImage(const TCanvas& canvas);
 QImage ToQImage(const TCanvas& canvas);
 // The toolkit's default font (MS Sans Serif, 11 pixels) is shown in this

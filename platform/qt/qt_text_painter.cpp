@@ -3,44 +3,41 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <bit>
 
 #include "platform/qt/qt_form_view.h"
 
 namespace quorvel {
 
-static_assert(std::endian::native == std::endian::little, "$BBGGRR words read as RGBX bytes");
-
-TRect QtTextPainter::DrawText(PixelBuffer target, int x, int y, std::string_view text,
-                              const TFont& font, TColor background, bool opaque) const {
-    if (!target.Pixels || target.Width <= 0 || target.Height <= 0 || text.empty()) return {};
-    QImage image(reinterpret_cast<uchar*>(target.Pixels), target.Width, target.Height,
-                 target.Width * 4, QImage::Format_RGBX8888);
+TextInk QtTextPainter::Render(int x, int y, std::string_view text, const TFont& font, int width,
+                              int height) const {
+    if (width <= 0 || height <= 0 || text.empty()) return {};
     QFont qfont = ToQFont(font);
-    // Whole pixels of the two colours only, as the toolkit's page font draws.
     qfont.setStyleStrategy(QFont::NoAntialias);
     QString shown = ToQt(std::string(text));
     QFontMetrics metrics(qfont);
-    QRect box =
-        QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()).intersected(image.rect());
+    QRect box = QRect(x, y, metrics.horizontalAdvance(shown), metrics.height())
+                    .intersected(QRect(0, 0, width, height));
     if (box.isEmpty()) return {};
+    // The letters in white on black, over the box only.
+    QImage letters(box.size(), QImage::Format_RGB32);
+    letters.fill(Qt::black);
     {
-        QPainter painter(&image);
+        QPainter painter(&letters);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setClipRect(box);
-        if (opaque) painter.fillRect(box, ToQColor(background));
         painter.setFont(qfont);
-        painter.setPen(ToQColor(font.Color));
-        painter.drawText(x, y + metrics.ascent(), shown);
+        painter.setPen(Qt::white);
+        painter.drawText(x - box.left(), y - box.top() + metrics.ascent(), shown);
     }
-    // Qt sets the unused byte; the canvas keeps it clear.
-    for (int row = box.top(); row <= box.bottom(); ++row) {
-        TColor* line = target.Pixels + static_cast<std::size_t>(row) * target.Width;
-        for (int column = box.left(); column <= box.right(); ++column)
-            line[column] &= 0xFFFFFF;
+    TextInk ink;
+    ink.Box = {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    ink.Ink.resize(static_cast<std::size_t>(box.width()) * box.height());
+    for (int row = 0; row < box.height(); ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(letters.constScanLine(row));
+        for (int column = 0; column < box.width(); ++column)
+            ink.Ink[static_cast<std::size_t>(row) * box.width() + column] =
+                qGreen(line[column]) >= 128;
     }
-    return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    return ink;
 }
 
 } // namespace quorvel

@@ -1,16 +1,15 @@
 #pragma once
-// Texts drawn with the toolkit's fonts straight into a canvas's pixels: the
-// canvas's colours ($BBGGRR, one 32-bit word each) are laid out in memory as
-// red, green, blue and an unused byte, which is Qt's RGBX8888 format, so a
-// QPainter works on the canvas's own buffer with no copy.
+// Texts laid out with the toolkit's fonts, in whole pixels (no smoothing),
+// as the toolkit's page font draws: only the font colour and the background
+// are ever in a picture.
 #include "platform/text_painter.h"
 
 namespace quorvel {
 
 class QtTextPainter : public TextPainter {
   public:
-    TRect DrawText(PixelBuffer target, int x, int y, std::string_view text, const TFont& font,
-                   TColor background, bool opaque) const override;
+    TextInk Render(int x, int y, std::string_view text, const TFont& font, int width,
+                   int height) const override;
 };
 
 } // namespace quorvel

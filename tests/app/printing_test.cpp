@@ -44,7 +44,8 @@ class PrintingTest : public ::testing::Test {
     }
 
     static bool HasColour(const TCanvas& canvas, TColor colour) {
-        return std::count(canvas.Pixels().begin(), canvas.Pixels().end(), colour) > 0;
+        const std::vector<TColor> pixels = canvas.Colours();
+        return std::count(pixels.begin(), pixels.end(), colour) > 0;
     }
 
     TForm6& notice() { return f.windows->Form6; }

@@ -197,17 +197,17 @@ TEST_F(ClipboardCopyTest, AFlowchartBlockIsCopiedAsAPictureOnWhite) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 2 * w);
     EXPECT_EQ(picture->Height(), 3 * h);
-    const auto& pixels = picture->Pixels();
+    const std::vector<TColor> pixels = picture->Colours();
     EXPECT_EQ(std::count(pixels.begin(), pixels.end(), kPageColour), 0);
     EXPECT_GT(std::count(pixels.begin(), pixels.end(), clBlack), 0);
-    EXPECT_EQ(form->Image39.Canvas.Pixels(), pixels);
+    EXPECT_EQ(form->Image39.Canvas.Colours(), pixels);
 
     // The same band over an empty block: white but for a few grid points.
     form->AnchorX += 5 * w;
     form->SelectionEndCol = 6;
     form->Copiespciale1Click();
     ASSERT_EQ(f.fake.clipboard.Puts.size(), 2u);
-    const auto& empty = std::get<TCanvas>(f.fake.clipboard.Puts[1]).Pixels();
+    const std::vector<TColor> empty = std::get<TCanvas>(f.fake.clipboard.Puts[1]).Colours();
     EXPECT_EQ(std::count(empty.begin(), empty.end(), kPageColour), 0);
     EXPECT_LE(std::count_if(empty.begin(), empty.end(), [](TColor c) { return c != clWhite; }), 6);
 }

@@ -97,7 +97,8 @@ TEST(MakePrintCopy, TurnsThePageColourWhiteAndRemovesTheGridDots) {
     MakePrintCopy(copy, source, picture, page);
     EXPECT_EQ(copy.Width(), 40);
     EXPECT_EQ(copy.Height(), 240);
-    EXPECT_EQ(std::count(copy.Pixels().begin(), copy.Pixels().end(), page), 0);
+    const std::vector<TColor> pixels = copy.Colours();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), page), 0);
     EXPECT_EQ(copy.Pixel(8, 6), clWhite);
     EXPECT_EQ(copy.Pixel(9, 6), clBlack);
     ASSERT_EQ(copy.Texts().size(), 1u);

@@ -66,7 +66,8 @@ TEST(ClipboardCopy, TheBlockIsCutOutOfThePageOnWhite) {
     EXPECT_EQ(block.Pixel(1, 0), clWhite);
     EXPECT_EQ(block.Pixel(59, 59), clWhite);
     // Only the block's own pixels of its first row: not the one left of it.
-    EXPECT_EQ(std::count(block.Pixels().begin(), block.Pixels().begin() + 60, clBlack), 1);
+    const std::vector<TColor> pixels = block.Colours();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.begin() + 60, clBlack), 1);
     EXPECT_EQ(block.Pixel(6, 6), clBlack); // the text's pixels come with the block
     ASSERT_EQ(block.Texts().size(), 1u);
     EXPECT_EQ(block.Texts()[0].X, 5);

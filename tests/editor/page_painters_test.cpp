@@ -62,7 +62,7 @@ TEST(GrafcetPainter, AnEmptyPageShowsOnlyTheCornerDotsAndCountsFromOne) {
     EXPECT_EQ(page.Paint(), 1);
     EXPECT_TRUE(page.canvas.Texts().empty());
     int black = 0;
-    for (TColor pixel : page.canvas.Pixels())
+    for (TColor pixel : page.canvas.Colours())
         black += pixel == clBlack;
     EXPECT_EQ(black, 20 * 40); // dots on the right and bottom edges fall outside
     EXPECT_TRUE(page.Black(S, 2 * S));

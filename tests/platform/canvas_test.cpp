@@ -46,7 +46,7 @@ TEST(Canvas, RectanglesExcludeTheirRightAndBottomEdgesInEitherCornerOrder) {
     }
     a.Rectangle(1, 1, 5, 5);
     b.Rectangle(5, 5, 1, 1);
-    EXPECT_EQ(a.Pixels(), b.Pixels());
+    EXPECT_EQ(a.Colours(), b.Colours());
     EXPECT_EQ(a.Pixel(4, 4), clRed);
     EXPECT_EQ(a.Pixel(5, 4), clWhite);
 }
@@ -138,6 +138,57 @@ TEST(Canvas, FrameRectDrawsAOnePixelOutline) {
     EXPECT_EQ(c.Pixel(5, 3), clBlue);
     EXPECT_EQ(c.Pixel(3, 3), clWhite);
     EXPECT_EQ(c.Pixel(6, 3), clWhite);
+}
+
+// A page holds a palette slot a pixel; a picture that needs more than 256
+// colours goes over to a colour a pixel and loses none of them.
+TEST(Canvas, APictureOfManyColoursKeepsEveryColourAndGoesOnDrawing) {
+    TCanvas c;
+    c.SetSize(30, 30);
+    c.Brush.Color = clBlue;
+    c.FillRect(0, 0, 30, 1);
+    c.TextOut(0, 20, "ab");
+    ASSERT_NE(c.SlotRows(), nullptr);
+    for (int k = 0; k < 300; ++k) // 300 new colours, one a pixel
+        c.SetPixel(k % 30, 1 + k / 30, 0x010000 * (k + 1));
+    EXPECT_EQ(c.SlotRows(), nullptr);
+    ASSERT_NE(c.ColourRows(), nullptr);
+    for (int k = 0; k < 300; ++k)
+        ASSERT_EQ(c.Pixel(k % 30, 1 + k / 30), TColor(0x010000 * (k + 1))) << k;
+    EXPECT_EQ(c.Pixel(5, 0), clBlue);
+    EXPECT_EQ(c.Pixel(1, 21), clBlack); // the text's ink
+    EXPECT_EQ(c.Pixel(0, 21), clBlue);  // and its background
+    c.Brush.Color = clRed;
+    c.FillRect(0, 0, 2, 2);
+    c.ReplaceColour(clBlue, clLime);
+    EXPECT_EQ(c.Pixel(1, 1), clRed);
+    EXPECT_EQ(c.Pixel(5, 0), clLime);
+
+    // Copied both ways between the two forms, the colours stay.
+    TCanvas page;
+    page.SetSize(40, 40);
+    page.Draw(5, 5, c);
+    EXPECT_EQ(page.Pixel(5 + 29, 5 + 10), TColor(0x010000 * 300));
+    EXPECT_EQ(page.Pixel(6, 5), clRed);
+    TCanvas small;
+    small.SetSize(3, 3);
+    small.SetPixel(1, 1, clGray);
+    c.Draw(0, 0, small);
+    EXPECT_EQ(c.Pixel(1, 1), clGray);
+    EXPECT_EQ(c.Pixel(0, 0), clWhite);
+    EXPECT_EQ(c.Pixel(3, 0), clLime);
+}
+
+TEST(Canvas, ReplacingAColourByOneAlreadyUsedMergesThem) {
+    TCanvas c;
+    c.SetSize(4, 1);
+    c.SetPixel(0, 0, clRed);
+    c.SetPixel(1, 0, clBlue);
+    c.ReplaceColour(clRed, clBlue);
+    c.SetPixel(2, 0, clRed); // red is a colour again of its own
+    EXPECT_EQ(c.Colours(), (std::vector<TColor>{clBlue, clBlue, clRed, clWhite}));
+    c.ReplaceColour(clWhite, clWhite);
+    EXPECT_EQ(c.Pixel(3, 0), clWhite);
 }
 
 } // namespace

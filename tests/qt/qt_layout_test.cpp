@@ -189,8 +189,9 @@ TEST_F(LayoutTest, ThePinTableHeadingsStandOverTheirColumns) {
         EXPECT_TRUE(Over(window, at[0], input.c_str())) << port.heading;
         EXPECT_TRUE(Over(window, at[1], output.c_str())) << port.heading;
         EXPECT_TRUE(Over(window, at[2], edit.c_str())) << port.heading;
-        if (std::string(port.last) != "MNEMONIQUES")
+        if (std::string(port.last) != "MNEMONIQUES") {
             EXPECT_TRUE(Over(window, at[3], port.lastControl)) << port.heading;
+        }
     }
     host.HideForm(windows.Form2);
 }

@@ -14,6 +14,7 @@
 #include "editor/grafcet_painter.h"
 #include "editor/page_style.h"
 #include "platform/fake/fake_services.h"
+#include "platform/qt/qt_form_view.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text_painter.h"
 
@@ -138,6 +139,34 @@ TEST(QtPageView, OnlyTheChangedPartIsPaintedAndAHiddenPictureNotAtAll) {
     QApplication::processEvents();
     EXPECT_TRUE(log.rects.empty());
     widget->removeEventFilter(&log);
+}
+
+TEST(QtPageView, ThePictureIsShownFromItsOwnPixelsByPaletteOrByColour) {
+    ShownPicture shown;
+    QWidget* widget = PictureWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->grab().toImage().pixel(7, 7) & 0xFFFFFF, 0xFFFFFFu); // nothing drawn yet
+    TCanvas& canvas = shown.form.Picture.Canvas;
+    shown.host.Dispatch([&] {
+        canvas.Brush.Color = clRed;
+        canvas.FillRect(5, 5, 10, 10);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(CanvasImage(canvas).constBits(), canvas.SlotRows()); // no copy
+    EXPECT_EQ(widget->grab().toImage().pixel(7, 7) & 0xFFFFFF, 0xFF0000u);
+    shown.host.Dispatch([&] {
+        for (int k = 0; k < 300; ++k)
+            canvas.SetPixel(20 + k, 30, 0x000100 * (k + 1)); // past the palette
+    });
+    QApplication::processEvents();
+    ASSERT_NE(canvas.ColourRows(), nullptr);
+    EXPECT_EQ(CanvasImage(canvas).constBits(), reinterpret_cast<const uchar*>(canvas.ColourRows()));
+    QImage shownImage = widget->grab().toImage();
+    EXPECT_EQ(shownImage.pixel(7, 7) & 0xFFFFFF, 0xFF0000u);
+    for (int k : {0, 255, 299})
+        EXPECT_EQ(shownImage.pixel(20 + k, 30) & 0xFFFFFF,
+                  ToQColor(0x000100 * (k + 1)).rgb() & 0xFFFFFF)
+            << k;
 }
 
 } // namespace
