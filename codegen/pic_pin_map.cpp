@@ -135,6 +135,9 @@ void AppendPicPortDirectionLines(std::string_view chip, const PicPins& pins, boo
                              ? PortMask(pins, 1)
                              : InputMask(pins, std::array<int, 6>{1, 2, 3, 4, kPicRa4Field, 5});
     AppendPort('A', trisA, out);
+    // The comparators of these chips hold RA0 to RA3 from reset: the pins
+    // are digital only once the comparators are off.
+    if (IsPic62x(chip)) out.C(" CMCON = 0x07;");
     AppendPort('B', PicTrisBValue(PortMask(pins, 9), debugLink), out);
     if (!IsPic84Group(chip) && !IsPic62x(chip)) AppendPort('C', PortMask(pins, 17), out);
     if (HasPortsDE(chip)) {

@@ -123,6 +123,24 @@ TEST(PicHostRun, AGrafcetFollowsItsReceptivitiesTimersAndFastCounter) {
     EXPECT_EQ(run.Variable("C1", 2), 1u);
 }
 
+// RA0 to RA3 of the 627 and 628 belong to the comparators from reset: a
+// push button there is read only because init() turns them off.
+TEST(PicHostRun, APushButtonOnRA0OfThe628IsRead) {
+    TestProject p("PIC16F628");
+    p.Input(1, "BP").Output(16, "LAMPE");
+    p.InitialStep(0, 0, 1, {"LAMPE", "", "", ""}).Transition(0, 1, "BP", "((BP))");
+    p.Step(0, 2, 2).Transition(0, 3, "_BP", "((_BP))").Jump(0, 4, 1);
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_TRUE(run.Pin('B', 7));
+    run.SetInput('A', 0, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_FALSE(run.Pin('B', 7)) << "BP on RA0 led to step 2";
+    EXPECT_EQ(run.Register("CMCON") & 0x07, 0x07);
+}
+
 // Step 1 goes on to step 2 (green light) with GAUCHE, or to step 3 (red
 // light, one count) with DROITE; step 2 ends with FIN, step 3 after two
 // Timer0 ticks.

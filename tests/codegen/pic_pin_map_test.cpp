@@ -145,8 +145,9 @@ TEST_F(PicPinLinesTest, PortDirectionsFollowTheChipsPorts) {
         (std::vector<std::string>{" TRISA=0x30;", " PORTA=0x00;", " TRISB=0x81;", " PORTB=0x00;",
                                   " TRISC=0x01;", " PORTC=0x00;", " TRISD=0x80;", " PORTD=0x00;",
                                   " TRISE=0x02;", " PORTE=0x00;", ""}));
-    EXPECT_EQ(Directions("PIC16F628"), (std::vector<std::string>{" TRISA=0x50;", " PORTA=0x00;",
-                                                                 " TRISB=0x81;", " PORTB=0x00;"}));
+    EXPECT_EQ(Directions("PIC16F628"),
+              (std::vector<std::string>{" TRISA=0x50;", " PORTA=0x00;", " CMCON = 0x07;",
+                                        " TRISB=0x81;", " PORTB=0x00;"}));
     EXPECT_EQ(Directions("PIC16F873").size(), 6u);
     EXPECT_EQ(Directions("PIC16F84A").size(), 4u);
 }

@@ -138,6 +138,13 @@ void PicHostRun::ApplyInputs() {
         std::uint8_t* tris = RegisterAddress(std::string("TRIS") + port);
         if (data && tris) *data = (*data & ~*tris) | (inputs_[port - 'A'] & *tris);
     }
+    // As on the chip: while the comparators are on (any mode but 7, reset
+    // included), RA0 to RA3 are analogue and read 0.
+    const std::uint8_t* comparators = RegisterAddress("CMCON");
+    std::uint8_t* portA = RegisterAddress("PORTA");
+    std::uint8_t* trisA = RegisterAddress("TRISA");
+    if (comparators && portA && trisA && (*comparators & 0x07) != 0x07)
+        *portA &= static_cast<std::uint8_t>(~(*trisA & 0x0F));
 }
 
 // The converter finishes a conversion the program started (GO, bit 2 of

@@ -115,6 +115,7 @@ void init(void)
 {
  TRISA=0xFF;
  PORTA=0x00;
+ CMCON = 0x07;
  TRISB=0x7F;
  PORTB=0x00;
  T1CON=0x31;

@@ -50,6 +50,7 @@ void init(void)
 {
  TRISA=0x5F;
  PORTA=0x00;
+ CMCON = 0x07;
  TRISB=0x7F;
  PORTB=0x00;
  TMR0 = 0xFF;

@@ -45,6 +45,7 @@ void init(void)
 {
  TRISA=0xFF;
  PORTA=0x00;
+ CMCON = 0x07;
  TRISB=0x3F;
  PORTB=0x00;
  TMR0 = 0xD9;
