@@ -5,6 +5,11 @@
 #include <random>
 
 #include "app_fixture.h"
+#include "codegen/form22.h"
+#include "config/chip_table.h"
+#include "document/columns.h"
+#include "editor/cell_texts.h"
+#include "tests/codegen/random_cells.h"
 
 namespace quorvel {
 namespace {
@@ -66,6 +71,108 @@ TEST(BadInput, ForeignAndTruncatedFilesOpenOrAreRefusedCleanly) {
         EXPECT_FALSE(f.File("/w/f.gro").empty());
     }
 }
+
+// A random project of the family's chips: random configuration lines, the
+// editors' cell texts in random places, either page format, and now and then
+// a small diagram that may well compile.
+std::string RandomProject(randomcells::Dice& dice, std::mt19937& lines,
+                          const std::vector<std::string>& chips) {
+    using namespace randomcells;
+    const bool grafcet = dice.Chance(50);
+    LineBuffer doc;
+    ResetProjectDocument(doc);
+    doc.Set(0, (grafcet ? "G " : "O ") + dice.Pick(chips));
+    for (std::size_t line = 1; line <= 47; ++line)
+        if (dice.Chance(30)) doc.Set(line, RandomLine(lines));
+    const int factor = dice.Chance(50) ? 1 : 2;
+    if (factor == 1) doc.Set(45, PaddedTo(doc.Get(45), 200) + "*");
+    if (dice.Chance(30)) {
+        if (grafcet) {
+            doc.Set(GrafcetCellLine(0, 0), StepCellText(true, {1, Four(dice), ""}));
+            doc.Set(GrafcetCellLine(0, 1), TransitionCellText("t", dice.Pick(kGoodConditions)));
+            doc.Set(GrafcetCellLine(0, 2), JumpCellText("X1"));
+        } else {
+            doc.Set(CellLineIndex(0, factor, 0, 0), FixedToolText(FlowTool::Begin));
+            doc.Set(CellLineIndex(0, factor, 0, 1), ActionText(Four(dice)));
+            doc.Set(CellLineIndex(0, factor, 0, 2), FixedToolText(FlowTool::End));
+        }
+    }
+    for (int n = dice.Chance(30) ? 0 : dice.Between(0, 150); n > 0; --n) {
+        if (grafcet)
+            doc.Set(GrafcetCellLine(dice.Between(0, 19), dice.Between(0, 39)), GrafcetCell(dice));
+        else
+            doc.Set(CellLineIndex(dice.Between(0, 5), factor,
+                                  dice.Between(0, FlowPageColumns(factor) - 1),
+                                  dice.Between(0, FlowPageRows(factor) - 1)),
+                    FlowchartCell(dice));
+    }
+    return doc.ToText();
+}
+
+struct RandomProjectsTest : ::testing::TestWithParam<std::string> {
+    RandomProjectsTest() : f(GetParam()) { form = &f.Start(); }
+    // Opens a new random project through File > Open.
+    void OpenOne() {
+        f.fake.files.Files["/w/r.gro"] =
+            RandomProject(dice, lines, ChipNames(GetParam() == "AVR" ? "AT" : "PI"));
+        f.fake.dialogs.FileChoices.push_back("/w/r.gro");
+        form->ModifiedFlag = 0;
+        form->Ouvrir1Click();
+        f.fake.host.Advance(600);
+    }
+    randomcells::Dice dice{GetParam() == "AVR" ? 20261226u : 1226u};
+    std::mt19937 lines{GetParam() == "AVR" ? 1226u : 2612u};
+    AppFixture f;
+    TForm1* form = nullptr;
+};
+
+// Each opens, shows its page, goes through COMPILER and is saved again.
+TEST_P(RandomProjectsTest, OpenCompileAndSaveWithoutHarm) {
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_NO_THROW(OpenOne()) << "round " << round;
+        ASSERT_FALSE(f.fake.app.Terminated()) << "round " << round;
+        f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+            static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+            return 1;
+        });
+        ASSERT_NO_THROW(form->SpeedButton6.UserClick()) << "round " << round;
+        f.fake.host.Advance(400);
+        ASSERT_NO_THROW(form->Enregistrer1Click()) << "round " << round;
+        EXPECT_FALSE(f.File("/w/r.gro").empty());
+    }
+}
+
+// Random buttons of the main window and random clicks on the page, whatever
+// the page holds; the dialogs that open are left to close by themselves.
+TEST_P(RandomProjectsTest, TakeRandomToolsAndClicksWithoutHarm) {
+    std::vector<Control*> buttons;
+    for (const auto& control : form->Controls())
+        if (control->Kind() == ControlKind::SpeedButton) buttons.push_back(control.get());
+    for (int round = 0; round < 12; ++round) {
+        ASSERT_NO_THROW(OpenOne()) << "round " << round;
+        Image& page = form->ProjectKind == 1 ? form->Image1 : form->Image22;
+        for (int action = 0; action < 25; ++action) {
+            Control* button = buttons[static_cast<std::size_t>(
+                dice.Between(0, static_cast<int>(buttons.size()) - 1))];
+            if (dice.Chance(30) && button->Visible && button->Enabled)
+                ASSERT_NO_THROW(button->UserClick()) << button->Name() << " round " << round;
+            const int x = dice.Between(-5, page.Canvas.Width() + 5),
+                      y = dice.Between(-5, page.Canvas.Height() + 5);
+            const MouseButton which = dice.Chance(80) ? MouseButton::Left : MouseButton::Right;
+            ASSERT_NO_THROW({
+                page.UserMove(x, y);
+                page.UserPress(which, x, y);
+                page.UserRelease(which, x, y);
+            }) << "round "
+               << round << " at " << x << "," << y;
+            f.fake.host.Advance(200);
+            if (f.fake.app.Terminated()) return;
+        }
+        ASSERT_NO_THROW(form->Enregistrer1Click()) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFamilies, RandomProjectsTest, ::testing::Values("AVR", "PIC"));
 
 } // namespace
 } // namespace quorvel
