@@ -9,6 +9,7 @@
 
 #include "codegen/avr_generator.h"
 #include "codegen/pic_generator.h"
+#include "tests/codegen/golden_file.h"
 #include "tests/codegen/test_project.h"
 #include "tests/support/avr_build.h"
 #include "tests/support/avr_simulation.h"
@@ -168,9 +169,7 @@ TEST(RandomGrafcetBehaviour, OnAPicChipTheProgramRestsWhereTheDrawingLeads) {
         in.ChipFamily = "PI";
         PicGeneration out = GeneratePicProgram(in);
         ASSERT_EQ(out.Outcome, PicOutcome::Written) << out.Refusal;
-        std::string text;
-        for (const std::string& line : out.CodeText)
-            text += line + "\r\n";
+        const std::string text = CrLfText(out.CodeText);
         auto build = testtools::BuildCc5xProgram(text, "PIC16F877");
         ASSERT_TRUE(build.Ok) << build.Diagnostics;
         testtools::PicHostRun run(build);

@@ -18,6 +18,7 @@
 #include "editor/flowchart_cells.h"
 #include "editor/for_record.h"
 #include "platform/fake/fake_services.h"
+#include "tests/codegen/golden_file.h"
 #include "tests/codegen/random_cells.h"
 #include "tests/codegen/test_project.h"
 #include "tests/support/avr_build.h"
@@ -250,8 +251,7 @@ TEST(RandomProjects, ThatAreWrittenBuildForTheirChip) {
         if (onPic) {
             PicGeneration out = GeneratePicProgram(in);
             if (out.Outcome != PicOutcome::Written) continue;
-            for (const std::string& line : out.SavedText(in.ProjectKind))
-                text += line + "\r\n";
+            text = CrLfText(out.SavedText(in.ProjectKind));
             auto build = testtools::BuildCc5xProgram(text, chip);
             EXPECT_TRUE(build.Ok) << chip << " round " << round << "\n"
                                   << build.Diagnostics << text;
