@@ -56,6 +56,9 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.Interval = 70;
     Timer2.Enabled = false;
+    ToolWatchTimer.Interval = ToolWatch::kTickMs;
+    ToolWatchTimer.Enabled = false;
+    ToolWatchTimer.OnTimer = [this] { ToolWatchTimerTimer(); };
 
     FormCreate();
 }

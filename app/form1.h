@@ -23,6 +23,7 @@
 #include "platform/form.h"
 #include "toolchain/debug_menu_state.h"
 #include "toolchain/monitor_session.h"
+#include "toolchain/tool_run.h"
 #include "toolchain/wireless_exchange.h"
 
 namespace quorvel {
@@ -171,6 +172,9 @@ class TForm1 : public Form {
     PrintDialog& PrintDialog1 = Add<PrintDialog>("PrintDialog1", this);
     Timer& Timer1 = Add<Timer>("Timer1", this);
     Timer& Timer2 = Add<Timer>("Timer2", this);
+    // Runs while a tool program started by the transfer is in its first
+    // seconds (ToolWatch).
+    Timer& ToolWatchTimer = Add<Timer>("ToolWatchTimer", this);
 
     // ---- main menu ----
     MenuItem& MainMenu1 = AddMenu("MainMenu1", "", nullptr);
@@ -550,6 +554,7 @@ class TForm1 : public Form {
     void HandHexToBoard();
     void ShowCompilerListing();
     bool StartToolProgram(const std::string& program, const std::vector<std::string>& arguments);
+    void ToolWatchTimerTimer();
 
     // The debugging connection's steps.
     bool OpenParallelPort(bool quiet);
@@ -559,6 +564,7 @@ class TForm1 : public Form {
     void ShowLiveDisplay();
 
     std::unique_ptr<MonitorSession> monitor_;
+    ToolWatch toolWatch_;
     AppWindows* windows_ = nullptr;
     bool started_ = false;
     std::vector<PageTab> pageTabs_;

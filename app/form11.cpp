@@ -51,8 +51,8 @@ void TForm11::Label12Click() {
 
 // The result is not examined: a link that cannot be opened does nothing.
 void TForm11::OpenAddress(const std::string& address) {
-    std::string error;
-    services().shell.OpenDocument(address, error);
+    StartFailure failure;
+    services().shell.OpenDocument(address, failure);
 }
 
 } // namespace quorvel

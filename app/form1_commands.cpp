@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "document/settings_file.h"
+#include "toolchain/transfer_messages.h"
 
 namespace quorvel {
 namespace {
@@ -19,20 +20,22 @@ std::string HelpMissingText(Language language, const std::string& path) {
     return "Le document d'aide est introuvable : " + path;
 }
 
+// The opener's failure follows in a sentence of its own.
 std::string HelpNotOpenedText(Language language, const std::string& path,
-                              const std::string& reason) {
+                              const StartFailure& failure) {
+    const std::string why = " " + ProgramNotStartedText(language, failure);
     switch (language) {
     case Language::English:
-        return "The help document " + path + " could not be opened: " + reason;
+        return "The help document " + path + " could not be opened." + why;
     case Language::Spanish:
-        return "No se pudo abrir el documento de ayuda " + path + ": " + reason;
+        return "No se pudo abrir el documento de ayuda " + path + "." + why;
     case Language::French:
         break;
     }
     return "Le document d'aide " + path +
            " n'a pas pu \xea"
-           "tre ouvert : " +
-           reason;
+           "tre ouvert." +
+           why;
 }
 
 // Positions a window's close button when the window has one.
@@ -109,9 +112,9 @@ void TForm1::Aide2Click() {
                              MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
-    std::string error;
-    if (!s.shell.OpenDocument(path, error))
-        s.dialogs.MessageBox(HelpNotOpenedText(FileAccess().language, path, error), "QUORVEL",
+    StartFailure failure;
+    if (!s.shell.OpenDocument(path, failure))
+        s.dialogs.MessageBox(HelpNotOpenedText(FileAccess().language, path, failure), "QUORVEL",
                              MsgIcon::Warning, MsgButtons::Ok);
 }
 

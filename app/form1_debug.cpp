@@ -3,7 +3,9 @@
 // companion program), and the live display of what the board sends.
 #include "app/app_windows.h"
 #include "app/form1.h"
+#include "document/system_reason.h"
 #include "toolchain/live_display.h"
+#include "toolchain/pic_tool_chain.h"
 
 namespace quorvel {
 namespace {
@@ -15,7 +17,8 @@ std::span<const std::string> SlotNames(std::span<const std::string> table) {
 
 std::string PortFaultText(Language language, const ParallelPortError& e) {
     const std::string& d = e.Device;
-    const std::string why = e.Detail.empty() ? std::string() : " (" + e.Detail + ")";
+    const std::string why =
+        e.ErrorNumber == 0 ? std::string() : " (" + SystemReasonText(language, e.ErrorNumber) + ")";
     switch (language) {
     case Language::English:
         switch (e.Fault) {
@@ -84,7 +87,7 @@ bool TForm1::OpenParallelPort(bool quiet) {
     Services& s = services();
     ParallelPortError error;
     if (!s.parallelPort) {
-        error = {ParallelPortFault::Absent, "/dev/parport0", ""};
+        error = {ParallelPortFault::Absent, "/dev/parport0", 0};
     } else if (s.parallelPort->Open(error)) {
         if (!monitor_) monitor_ = std::make_unique<MonitorSession>(*s.parallelPort);
         return true;
@@ -118,10 +121,9 @@ void TForm1::Connection1Click() {
         return; // nothing to monitor through
     }
     if (wireless) {
-        std::string error;
-        if (!services().shell.StartProgram(ProgramFolder + "BREVAN-Wifi.exe",
-                                           {"-d", "PIC16F877A", "-f", "pic.hex", "-debug"}, error))
-            Warn(error);
+        std::vector<std::string> arguments = CompanionArguments();
+        arguments.push_back("-debug");
+        StartToolProgram(ProgramFolder + kCompanionProgram, arguments);
         Wireless.Begin();
     }
     SetDebugMenuConnecting(DebugMenuItems(), w.Form22.WithDebugLink());

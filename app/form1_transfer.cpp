@@ -28,11 +28,23 @@ void TForm1::BitBtn1Click() {
 
 bool TForm1::StartToolProgram(const std::string& program,
                               const std::vector<std::string>& arguments) {
+    StartFailure failure;
+    const ToolRun run = StartTool(services().shell, ProgramFolder, program, arguments, failure);
+    if (run.Process == 0) {
+        Warn(ProgramNotStartedText(FileAccess().language, failure));
+        return false;
+    }
+    toolWatch_.Add(run);
+    ToolWatchTimer.Enabled = true;
+    return true;
+}
+
+void TForm1::ToolWatchTimerTimer() {
     Services& s = services();
-    std::string error;
-    if (s.shell.StartProcess(program, arguments, ProgramFolder, error) != 0) return true;
-    Warn(ProgramNotStartedText(FileAccess().language, error));
-    return false;
+    const std::vector<ToolRun> failed = toolWatch_.Tick(s.shell);
+    if (toolWatch_.Empty()) ToolWatchTimer.Enabled = false;
+    for (const ToolRun& run : failed)
+        Warn(ToolFailedText(FileAccess().language, FailureOf(s.shell, s.files, run)));
 }
 
 void TForm1::TransferToCodeVision() {
@@ -68,10 +80,15 @@ void TForm1::TransferToPicBoard() {
     case CompileOutcome::Ended:
         break;
     }
+    // The hex and the listing are this compile's: the earlier ones were
+    // deleted and no earlier compiler runs any more.
     if (s.files.Exists(ProgramFolder + kHexFile))
         HandHexToBoard();
-    else
+    else if (s.files.Exists(ProgramFolder + kListingFile))
         ShowCompilerListing();
+    else
+        Warn(CompilerLeftNothingText(FileAccess().language,
+                                     FailureOf(s.shell, s.files, wait.Compiler)));
 }
 
 void TForm1::HandHexToBoard() {
@@ -88,14 +105,9 @@ void TForm1::HandHexToBoard() {
     if (AUTRECARTE1.Checked) Inform(Texts[MsgCompileOk]);
 }
 
-// A listing left by an earlier compile is never shown as this one's.
 void TForm1::ShowCompilerListing() {
     TForm24& errors = Windows().Form24;
-    const std::string listing = ProgramFolder + kListingFile;
-    if (!services().files.Exists(listing))
-        errors.Memo1.Lines.Assign({kNoListingText});
-    else if (!LoadTextFile(FileAccess(), listing, errors.Memo1.Lines))
-        return;
+    if (!LoadTextFile(FileAccess(), ProgramFolder + kListingFile, errors.Memo1.Lines)) return;
     errors.ShowModal();
 }
 

@@ -11,8 +11,8 @@ enum class ParallelPortFault { None, Absent, NotPermitted, Busy, Failed };
 
 struct ParallelPortError {
     ParallelPortFault Fault = ParallelPortFault::None;
-    std::string Device; // the device the program tried
-    std::string Detail; // the system's own words, for the message
+    std::string Device;  // the device the program tried
+    int ErrorNumber = 0; // the system's errno, 0 when it gave none
 };
 
 class ParallelPort {

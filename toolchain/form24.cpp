@@ -2,9 +2,6 @@
 
 namespace quorvel {
 
-const char* const kNoListingText = "Le compilateur CC5X n'a laiss\xe9 aucune liste d'erreurs "
-                                   "(fichier pic.occ absent).";
-
 TForm24::TForm24(Services& services) : Form(services, "TForm24") {
     Caption = "Erreur compilation CC5X";
     Border = BorderStyle::Dialog;

@@ -13,7 +13,4 @@ class TForm24 : public Form {
     Button& BitBtn1 = Add<Button>("BitBtn1", this);
 };
 
-// What the window shows when the compiler left no listing file.
-extern const char* const kNoListingText;
-
 } // namespace quorvel

@@ -18,11 +18,11 @@ TForm29::TForm29(Services& services) : Form(services, "TForm29") {
 void TForm29::FormActivate() {
     CompileWaitTicks = 0;
     ticks_ = 0;
-    StartError.clear();
+    StartError = {};
     Outcome = CompileOutcome::Running;
-    compiler_ = services().shell.StartProcess(ProgramFolder + kCompilerProgram, CompilerArguments(),
-                                              ProgramFolder, StartError);
-    if (compiler_ == 0) {
+    Compiler = StartTool(services().shell, ProgramFolder, ProgramFolder + kCompilerProgram,
+                         CompilerArguments(), StartError);
+    if (Compiler.Process == 0) {
         Finish(CompileOutcome::NotStarted);
         return;
     }
@@ -34,10 +34,17 @@ void TForm29::FormActivate() {
 void TForm29::Timer1Timer() {
     if (CompileWaitTicks < 255) ++CompileWaitTicks;
     ++ticks_;
-    if (services().shell.WaitForProcess(compiler_, 0))
+    if (services().shell.WaitForProcess(Compiler.Process, 0))
         Finish(CompileOutcome::Ended);
     else if (ticks_ * Timer1.Interval >= WaitLimitSeconds * 1000)
         Finish(CompileOutcome::TimedOut);
+}
+
+void TForm29::Deactivate() {
+    Timer1.Enabled = false;
+    Shell& shell = services().shell;
+    if (Compiler.Process != 0 && !shell.WaitForProcess(Compiler.Process, 0))
+        shell.EndProcess(Compiler.Process);
 }
 
 void TForm29::Finish(CompileOutcome outcome) {

@@ -1,13 +1,15 @@
 #pragma once
 // The compile wait window "Compilation en cours": it starts the CC5X compiler
 // on "pic.c" in the program folder and stays up until the compiler has ended,
-// at most for the wait limit.
+// at most for the wait limit. A compiler given up on is ended with all it
+// started, so that nothing it writes later passes for a later compile's.
 #include <cstdint>
 #include <string>
 
 #include "platform/form.h"
 #include "platform/shell.h"
 #include "toolchain/pic_tool_chain.h"
+#include "toolchain/tool_run.h"
 
 namespace quorvel {
 
@@ -31,17 +33,17 @@ class TForm29 : public Form {
     int WaitLimitSeconds = kDefaultCompileWaitSeconds;
     // What the last showing found.
     CompileOutcome Outcome = CompileOutcome::NotStarted;
-    std::string StartError;
+    StartFailure StartError;
+    ToolRun Compiler;
 
     void Activate() override { FormActivate(); }
     // However the window closed, the wait is over.
-    void Deactivate() override { Timer1.Enabled = false; }
+    void Deactivate() override;
     void FormActivate();
     void Timer1Timer();
 
   private:
     void Finish(CompileOutcome outcome);
-    ProcessId compiler_ = 0;
     int ticks_ = 0; // CompileWaitTicks counts to 255 only
 };
 

@@ -1,8 +1,10 @@
 #include "platform/linux/linux_shell.h"
 
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,6 +38,8 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+constexpr std::uint32_t kEndWaitMs = 2000;
+
 void SleepBriefly() {
     timespec pause{0, 10 * 1000 * 1000};
     ::nanosleep(&pause, nullptr);
@@ -59,8 +63,8 @@ std::string FindOnPath(const std::string& program) {
     return {};
 }
 
-ProcessId LinuxShell::Spawn(const std::vector<std::string>& argv, const std::string& folder,
-                            std::string& error) {
+ProcessId LinuxShell::Spawn(const std::vector<std::string>& argv, const StartOptions& options,
+                            int& errorNumber) {
     ReapEnded();
     std::vector<char*> args;
     for (const auto& a : argv)
@@ -68,49 +72,66 @@ ProcessId LinuxShell::Spawn(const std::vector<std::string>& argv, const std::str
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
+    const std::string folder = Cp1252ToUtf8(options.WorkingFolder);
     if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // A log that cannot be made leaves the error output where it was.
+    int log = -1;
+    if (!options.ErrorLog.empty())
+        log = ::open(Cp1252ToUtf8(options.ErrorLog).c_str(),
+                     O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (log >= 0) ::posix_spawn_file_actions_adddup2(&actions, log, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    errorNumber = ::posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        error = std::strerror(rc);
-        return 0;
-    }
+    if (log >= 0) ::close(log);
+    if (errorNumber != 0) return 0;
     running_.insert(pid);
     return pid;
 }
 
+void LinuxShell::Collected(ProcessId process, int status) {
+    running_.erase(process);
+    ProcessExit& exit = exits_[process];
+    if (WIFEXITED(status)) exit.Code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) exit.Signal = WTERMSIG(status);
+}
+
 void LinuxShell::ReapEnded() {
     for (auto it = running_.begin(); it != running_.end();) {
-        pid_t rc = ::waitpid(static_cast<pid_t>(*it), nullptr, WNOHANG);
-        it = rc == 0 ? std::next(it) : running_.erase(it);
+        const ProcessId process = *it++;
+        int status = 0;
+        if (::waitpid(static_cast<pid_t>(process), &status, WNOHANG) != 0)
+            Collected(process, status);
     }
 }
 
 ProcessId LinuxShell::StartProcess(const std::string& program,
                                    const std::vector<std::string>& arguments,
-                                   const std::string& workingFolder, std::string& error) {
+                                   const StartOptions& options, StartFailure& failure) {
     const std::string native = Cp1252ToUtf8(program);
-    const std::string folder = Cp1252ToUtf8(workingFolder);
-    const std::string named = "\"" + program + "\": ";
+    failure = {StartFailure::Cause::System, program, options.WorkingFolder, 0};
     if (native.empty()) {
-        error = named + "no program is named";
+        failure.Why = StartFailure::Cause::NoProgramNamed;
         return 0;
     }
     struct stat st {};
     if (native.find('/') != std::string::npos && ::stat(native.c_str(), &st) != 0) {
-        error = named + std::strerror(errno);
+        failure.ErrorNumber = errno;
         return 0;
     }
-    if (!folder.empty() && !IsFolder(folder)) {
-        error = named + "the working folder \"" + workingFolder + "\" does not exist";
+    if (!options.WorkingFolder.empty() && !IsFolder(Cp1252ToUtf8(options.WorkingFolder))) {
+        failure.Why = StartFailure::Cause::NoWorkingFolder;
         return 0;
     }
     std::vector<std::string> argv;
     if (EndsWithExe(native)) {
         std::string wine = FindOnPath("wine");
         if (wine.empty()) {
-            error = named + "a Windows program, and wine is not installed";
+            failure.Why = StartFailure::Cause::NoWine;
             return 0;
         }
         argv.push_back(wine);
@@ -118,17 +139,15 @@ ProcessId LinuxShell::StartProcess(const std::string& program,
     argv.push_back(native);
     for (const auto& a : arguments)
         argv.push_back(Cp1252ToUtf8(a));
-    ProcessId id = Spawn(argv, folder, error);
-    if (id == 0) error = named + error;
-    return id;
+    return Spawn(argv, options, failure.ErrorNumber);
 }
 
 bool LinuxShell::WaitForProcess(ProcessId process, std::uint32_t timeoutMs) {
     if (running_.count(process) == 0) return true;
     for (std::uint32_t waited = 0;; waited += 10) {
-        pid_t rc = ::waitpid(static_cast<pid_t>(process), nullptr, WNOHANG);
-        if (rc != 0) {
-            running_.erase(process);
+        int status = 0;
+        if (::waitpid(static_cast<pid_t>(process), &status, WNOHANG) != 0) {
+            Collected(process, status);
             return true;
         }
         if (waited >= timeoutMs) return false;
@@ -136,13 +155,28 @@ bool LinuxShell::WaitForProcess(ProcessId process, std::uint32_t timeoutMs) {
     }
 }
 
-bool LinuxShell::OpenDocument(const std::string& path, std::string& error) {
+ProcessExit LinuxShell::ExitOf(ProcessId process) {
+    auto it = exits_.find(process);
+    return it == exits_.end() ? ProcessExit{} : it->second;
+}
+
+// The process leads its own session and group: one signal reaches all it
+// started and has not moved elsewhere.
+void LinuxShell::EndProcess(ProcessId process) {
+    if (running_.count(process) == 0) return;
+    const pid_t pid = static_cast<pid_t>(process);
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+    // A process held in the kernel ends when it comes back; it is collected
+    // then, without holding the window any longer.
+    WaitForProcess(process, kEndWaitMs);
+}
+
+bool LinuxShell::OpenDocument(const std::string& path, StartFailure& failure) {
+    failure = {StartFailure::Cause::System, "xdg-open", {}, ENOENT};
     std::string opener = FindOnPath("xdg-open");
-    if (opener.empty()) {
-        error = "xdg-open is not installed";
-        return false;
-    }
-    return Spawn({opener, Cp1252ToUtf8(path)}, {}, error) != 0;
+    if (opener.empty()) return false;
+    return Spawn({opener, Cp1252ToUtf8(path)}, {}, failure.ErrorNumber) != 0;
 }
 
 bool LinuxShell::CloseWindowByTitle(const std::string& title) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <linux/ppdev.h>
 #include <sys/ioctl.h>
@@ -48,7 +47,7 @@ bool PpdevParallelPort::Open(ParallelPortError& error) {
         fd = -1;
     }
     if (fd < 0) {
-        error = {FaultOf(failure), device_, std::strerror(failure)};
+        error = {FaultOf(failure), device_, failure};
         return false;
     }
     fd_ = fd;

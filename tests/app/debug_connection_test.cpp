@@ -1,6 +1,8 @@
 // The debug menu and the monitor tick against a simulated board.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "app_fixture.h"
 #include "codegen/debug_frame.h"
 #include "platform/fake/simulated_board.h"
@@ -197,21 +199,26 @@ TEST(DebugConnection, StepModeReadsALongFrameToItsEnd) {
     EXPECT_FALSE(f.board.InHandler());
 }
 
-TEST(DebugConnection, APortThatCannotBeUsedIsNamedAndNothingStarts) {
+TEST(DebugConnection, APortThatCannotBeUsedIsNamedWithTheReasonAndNothingStarts) {
     struct Case {
         ParallelPortFault fault;
-        const char* words;
+        int number;
+        const char *words, *reason;
     } cases[] = {
-        {ParallelPortFault::Absent, "est absent"},
-        {ParallelPortFault::NotPermitted, "groupe lp"},
-        {ParallelPortFault::Busy, "autre programme"},
+        {ParallelPortFault::Absent, ENOENT, "est absent", "(aucun fichier ou dossier de ce nom)"},
+        {ParallelPortFault::NotPermitted, EACCES, "groupe lp",
+         "(permission refus\xe9"
+         "e)"},
+        {ParallelPortFault::Busy, EBUSY, "autre programme", "(p\xe9riph\xe9rique ou ressource"},
     };
     for (const Case& c : cases) {
         DebugFixture f("AVR", "G ATmega16", LinkProgram::Grafcet);
-        f.board.OpenError = {c.fault, "/dev/parport0", "Permission denied"};
+        f.board.OpenError = {c.fault, "/dev/parport0", c.number};
         f.F1().Connection1Click();
         ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
         EXPECT_NE(f.fake.dialogs.Messages[0].Text.find(c.words), std::string::npos)
+            << f.fake.dialogs.Messages[0].Text;
+        EXPECT_NE(f.fake.dialogs.Messages[0].Text.find(c.reason), std::string::npos)
             << f.fake.dialogs.Messages[0].Text;
         EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("/dev/parport0"), std::string::npos);
         EXPECT_FALSE(f.F1().Timer2.Enabled);

@@ -1,6 +1,7 @@
 // The transfer command against stand-in tool programs in a scratch program
-// folder, started for real. A stand-in "wine" on the PATH runs the Windows
-// programs, so no wine is needed.
+// folder, started for real. A stand-in "wine" first on the PATH runs the
+// Windows programs, and a test that needs no wine has a PATH of its own, so
+// what this machine has installed does not matter.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,15 +31,17 @@ class RecordingShell : public Shell {
   public:
     std::vector<std::string> Started, CloseRequests;
     ProcessId StartProcess(const std::string& program, const std::vector<std::string>& arguments,
-                           const std::string& folder, std::string& error) override {
+                           const StartOptions& options, StartFailure& failure) override {
         Started.push_back(program);
-        return real.StartProcess(program, arguments, folder, error);
+        return real.StartProcess(program, arguments, options, failure);
     }
     bool WaitForProcess(ProcessId process, std::uint32_t timeoutMs) override {
         return real.WaitForProcess(process, timeoutMs);
     }
-    bool OpenDocument(const std::string& path, std::string& error) override {
-        return real.OpenDocument(path, error);
+    ProcessExit ExitOf(ProcessId process) override { return real.ExitOf(process); }
+    void EndProcess(ProcessId process) override { real.EndProcess(process); }
+    bool OpenDocument(const std::string& path, StartFailure& failure) override {
+        return real.OpenDocument(path, failure);
     }
     bool CloseWindowByTitle(const std::string& title) override {
         CloseRequests.push_back(title);
@@ -147,6 +150,15 @@ class TransferTest : public ::testing::Test {
             texts.push_back(m.Text);
         return texts;
     }
+    // Lets the tools started run in step with the program's timers until
+    // one is reported or none is watched any more.
+    void WatchTools() {
+        for (int i = 0; i < 100 && windows->Form1.ToolWatchTimer.Enabled && Messages().empty();
+             ++i) {
+            ::usleep(40000);
+            fake.host.Advance(500);
+        }
+    }
     bool ListingShown() {
         const auto& log = fake.host.ModalLog();
         return std::find(log.begin(), log.end(), "TForm24") != log.end();
@@ -229,17 +241,25 @@ TEST_F(TransferTest, WithTheOtherBoardsOnlySuccessIsReported) {
     EXPECT_THAT(shell.Started, ElementsAre(folder + "CC5X.EXE", folder + "CC5X.EXE"));
 }
 
-TEST_F(TransferTest, AFailedCompileShowsThisCompilesListingOrSaysThereIsNone) {
+TEST_F(TransferTest, AFailedCompileShowsThisCompilesListingAndNeverAnEarlierOne) {
     Script("CC5X.EXE", "printf 'Error pic.c 3: syntax error\\r\\n1 error\\r\\n' > pic.occ\n"
                        "exit 1\n");
     TForm1& f = Start("PIC", "LPT");
     Transfer(f);
     EXPECT_THAT(listing, ElementsAre("Error pic.c 3: syntax error", "1 error"));
+    EXPECT_TRUE(Messages().empty());
 
-    // The next compile leaves nothing: the earlier listing is not shown again.
+    // The next compile leaves nothing: the earlier listing is not shown
+    // again, and the compiler is named with its status.
     Script("CC5X.EXE", "exit 1\n");
+    listing.clear();
     Transfer(f);
-    EXPECT_THAT(listing, ElementsAre(kNoListingText));
+    EXPECT_TRUE(listing.empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Le compilateur \"" + folder +
+                                 "CC5X.EXE\" s'est termin\xe9 (code de sortie 1) sans laisser ni "
+                                 "pic.hex ni pic.occ. Il n'a rien \xe9"
+                                 "crit sur sa sortie d'erreur.");
     EXPECT_FALSE(Exists("pic.occ"));
     EXPECT_THAT(shell.Started, ElementsAre(folder + "CC5X.EXE", folder + "CC5X.EXE"));
 }
@@ -251,7 +271,8 @@ TEST_F(TransferTest, OutputsOfTheLastCompileNeverPassForThisOne) {
     Transfer(Start("PIC", "LPT"));
     EXPECT_EQ(Read("cc5x.seen").find("pic.hex"), std::string::npos);
     EXPECT_EQ(Read("cc5x.seen").find("pic.asm"), std::string::npos);
-    EXPECT_TRUE(ListingShown());
+    EXPECT_FALSE(ListingShown());
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("sans laisser ni pic.hex ni pic.occ")));
     EXPECT_THAT(shell.Started, ElementsAre(folder + "CC5X.EXE"));
 }
 
@@ -264,24 +285,110 @@ TEST_F(TransferTest, ACompilerStillRunningAtTheLimitHandsNothingOn) {
     EXPECT_FALSE(ListingShown());
 }
 
-TEST_F(TransferTest, AProgramThatCannotStartIsNamedWithTheReason) {
+TEST_F(TransferTest, AProgramThatCannotStartIsNamedWithTheReasonInTheLanguageShown) {
     // No compiler in the program folder.
-    Transfer(Start("PIC", "LPT"));
+    TForm1& f = Start("PIC", "LPT");
+    Transfer(f);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_THAT(Messages()[0], HasSubstr(folder + "CC5X.EXE"));
-    EXPECT_THAT(Messages()[0], HasSubstr("No such file or directory"));
+    EXPECT_THAT(Messages()[0], HasSubstr("aucun fichier ou dossier de ce nom"));
     EXPECT_FALSE(ListingShown());
 
-    // Without wine, a Windows programmer cannot start; the compile worked.
+    // A PATH of its own without wine, whatever this machine has installed:
+    // the Windows compiler cannot start.
     Script("CC5X.EXE", "printf '" + std::string(kHex) + "' > pic.hex\n");
+    ::mkdir((folder + "nowine").c_str(), 0755);
     fake.dialogs.Messages.clear();
     {
-        ScopedEnv noWine("PATH", "/usr/bin:/bin");
-        Transfer(windows->Form1);
+        ScopedEnv noWine("PATH", (folder + "nowine").c_str());
+        Transfer(f);
     }
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_THAT(Messages()[0], HasSubstr(folder + "CC5X.EXE"));
-    EXPECT_THAT(Messages()[0], HasSubstr("wine is not installed"));
+    EXPECT_THAT(Messages()[0], HasSubstr("wine n'est pas install\xe9"));
+    EXPECT_FALSE(Exists("wine.log"));
+
+    // With the stand-in wine first on the PATH the same compiler runs.
+    Transfer(f);
+    EXPECT_THAT(Read("wine.log"), HasSubstr(folder + "CC5X.EXE"));
+    EXPECT_THAT(Record("icprog.EXE.run"), ::testing::Contains("-q"));
+}
+
+TEST_F(TransferTest, ACompilerGivenUpIsEndedWithAllItStartedSoItsHexNeverPassesForALaterOne) {
+    // The hex comes from a process the compiler started, after the limit.
+    const std::string lateHex =
+        "( sleep 0.6; printf '" + std::string(kHex) + "' > pic.hex ) &\nwait\n";
+    Script("CC5X.EXE", lateHex);
+    TForm1& f = Start("PIC", "LPT", "1");
+    Transfer(f);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("en 1 s"));
+
+    // The next compile fails, later than that hex would have come.
+    windows->Form29.WaitLimitSeconds = 600;
+    Script("CC5X.EXE", "sleep 1\nexit 1\n");
+    fake.dialogs.Messages.clear();
+    Transfer(f);
+    EXPECT_FALSE(Exists("pic.hex"));
+    EXPECT_THAT(shell.Started, ElementsAre(folder + "CC5X.EXE", folder + "CC5X.EXE"));
+
+    // Closing the wait window ends the compiler as well.
+    Script("CC5X.EXE", lateHex);
+    fake.host.AnswerModal("TForm29", [](Form&) { return 2; });
+    f.BitBtn1Click();
+    ::usleep(900000);
+    EXPECT_FALSE(Exists("pic.hex"));
+}
+
+TEST_F(TransferTest, ACompilerThatLeavesNeitherHexNorListingIsNamedWithItsStatusAndLastLine) {
+    Script("CC5X.EXE", "echo 'it looks like wine32 is missing' >&2\n"
+                       "echo 'wine: Bad EXE format for Z:\\q\\CC5X.EXE.' >&2\nexit 53\n");
+    Transfer(Start("PIC", "LPT"));
+    EXPECT_FALSE(ListingShown());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_THAT(Messages()[0], HasSubstr("CC5X.EXE"));
+    EXPECT_THAT(Messages()[0], HasSubstr("53"));
+    EXPECT_THAT(Messages()[0], HasSubstr("wine: Bad EXE format for Z:\\q\\CC5X.EXE."));
+    EXPECT_THAT(Messages()[0], HasSubstr(folder + "CC5X.log"));
+    EXPECT_EQ(Read("CC5X.log"),
+              "it looks like wine32 is missing\nwine: Bad EXE format for Z:\\q\\CC5X.EXE.\n");
+}
+
+TEST_F(TransferTest, AProgrammerOrCompanionThatFailsAtOnceIsNamedWithItsStatusAndLastLine) {
+    Script("CC5X.EXE", "printf '" + std::string(kHex) + "' > pic.hex\n");
+    TForm1& f = Start("PIC", "LPT");
+    struct Case {
+        const char* tool;
+        void (TForm1::*board)();
+    };
+    for (const Case& c : {Case{"icprog.EXE", &TForm1::BREVANLPT1Click},
+                          Case{"BREVAN-Wifi.exe", &TForm1::BREVANWIFI1Click}}) {
+        SCOPED_TRACE(c.tool);
+        (f.*c.board)();
+        Script(c.tool, "echo 'starting' >&2\necho 'err:module:import_dll x.dll not found' >&2\n"
+                       "exit 3\n");
+        fake.dialogs.Messages.clear();
+        Transfer(f);
+        WatchTools();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_THAT(Messages()[0], HasSubstr(c.tool));
+        EXPECT_THAT(Messages()[0], HasSubstr("3"));
+        EXPECT_THAT(Messages()[0], HasSubstr("err:module:import_dll x.dll not found"));
+    }
+    // A programmer that ends well, or fails only once the first seconds are
+    // over (the user closed it), is not reported.
+    f.BREVANLPT1Click();
+    for (const char* body : {"exit 0\n", "sleep 1.5\nexit 1\n"}) {
+        SCOPED_TRACE(body);
+        Script("icprog.EXE", body);
+        fake.dialogs.Messages.clear();
+        Transfer(f);
+        WatchTools();
+        EXPECT_FALSE(f.ToolWatchTimer.Enabled);
+        ::usleep(1000000);
+        fake.host.Advance(500);
+        EXPECT_TRUE(Messages().empty());
+    }
 }
 
 TEST_F(TransferTest, AnAvrTransferAsksCodeVisionToCloseAndStartsItAnyway) {

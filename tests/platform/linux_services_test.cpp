@@ -193,16 +193,16 @@ TEST_F(LinuxServicesTest, RenameMovesAFileOverAnother) {
 
 TEST_F(LinuxServicesTest, ProgramsStartWithAnArgumentVector) {
     LinuxShell shell;
-    std::string error;
+    StartFailure error;
     std::string marker = folder + "ran; touch injected";
     // The argument reaches the program as one word; nothing interprets it.
-    ASSERT_TRUE(shell.StartProgram("/usr/bin/touch", {marker}, error)) << error;
+    ASSERT_TRUE(shell.StartProgram("/usr/bin/touch", {marker}, error)) << error.ErrorNumber;
     for (int i = 0; i < 100 && ::access(marker.c_str(), F_OK) != 0; ++i)
         ::usleep(10000);
     EXPECT_EQ(::access(marker.c_str(), F_OK), 0);
     EXPECT_NE(::access((folder + "ran").c_str(), F_OK), 0);
     EXPECT_FALSE(shell.StartProgram(folder + "missing-program", {}, error));
-    EXPECT_NE(error.find("missing-program"), std::string::npos);
+    EXPECT_EQ(error.Program, folder + "missing-program");
 }
 
 } // namespace

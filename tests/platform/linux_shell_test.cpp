@@ -1,6 +1,8 @@
 // Starting, waiting for and closing other programs on Linux.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,14 +34,14 @@ class LinuxShellTest : public ::testing::Test {
     }
     std::string folder;
     LinuxShell shell;
-    std::string error;
+    StartFailure failure;
 };
 
 TEST_F(LinuxShellTest, ProgramRunsInItsWorkingFolderAndIsWaitedFor) {
     ::mkdir((folder + "work").c_str(), 0755);
     Script("tool", "sleep 0.3; pwd > where.txt; echo \"$1\" > arg.txt\n");
-    ProcessId id = shell.StartProcess(folder + "tool", {"a b;c"}, folder + "work", error);
-    ASSERT_NE(id, 0) << error;
+    ProcessId id = shell.StartProcess(folder + "tool", {"a b;c"}, {folder + "work", {}}, failure);
+    ASSERT_NE(id, 0) << failure.ErrorNumber;
     EXPECT_FALSE(shell.WaitForProcess(id, 0));
     EXPECT_TRUE(shell.WaitForProcess(id, 10000));
     EXPECT_EQ(Read(folder + "work/where.txt"), folder + "work\n");
@@ -49,27 +51,86 @@ TEST_F(LinuxShellTest, ProgramRunsInItsWorkingFolderAndIsWaitedFor) {
     EXPECT_TRUE(shell.WaitForProcess(999999, 0));
 }
 
-TEST_F(LinuxShellTest, AFailedStartNamesTheProgramAndTheReason) {
+TEST_F(LinuxShellTest, TheErrorOutputGoesToItsLogAndTheExitIsKept) {
     struct Case {
-        std::string program, folder, reason;
+        std::string body;
+        int code, signal;
+    };
+    const Case cases[] = {
+        {"echo fine\n", 0, 0},
+        {"echo first >&2; echo last >&2; exit 53\n", 53, 0},
+        {"kill -TERM $$\n", 0, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Script("tool", c.body);
+        std::ofstream(folder + "tool.log") << "an earlier run\n";
+        ProcessId id =
+            shell.StartProcess(folder + "tool", {}, {folder, folder + "tool.log"}, failure);
+        ASSERT_TRUE(shell.WaitForProcess(id, 10000));
+        EXPECT_EQ(shell.ExitOf(id).Code, c.code);
+        EXPECT_EQ(shell.ExitOf(id).Signal, c.signal);
+        EXPECT_EQ(shell.ExitOf(id).Failed(), c.code != 0 || c.signal != 0);
+        EXPECT_EQ(Read(folder + "tool.log"), c.code == 53 ? "first\nlast\n" : "");
+    }
+    EXPECT_FALSE(shell.ExitOf(999999).Failed());
+}
+
+TEST_F(LinuxShellTest, EndingAProgramEndsAllItStarted) {
+    // The tool's child writes a file later, unless it is ended with it.
+    Script("tool", "( sleep 0.4; echo late > late.txt ) &\nsleep 5\n");
+    ProcessId id = shell.StartProcess(folder + "tool", {}, {folder, {}}, failure);
+    ASSERT_NE(id, 0);
+    shell.EndProcess(id);
+    EXPECT_TRUE(shell.WaitForProcess(id, 0));
+    EXPECT_EQ(shell.ExitOf(id).Signal, SIGKILL);
+    ::usleep(700000);
+    EXPECT_NE(::access((folder + "late.txt").c_str(), F_OK), 0);
+    shell.EndProcess(id); // an ended process is left alone
+}
+
+TEST_F(LinuxShellTest, AFailedStartSaysWhy) {
+    using Cause = StartFailure::Cause;
+    struct Case {
+        std::string program, folder;
+        Cause why;
+        int number;
     };
     Script("ok", "exit 0\n");
     Script("tool.exe", "exit 0\n");
+    std::ofstream(folder + "plain") << "x\n";
     const Case cases[] = {
-        {folder + "missing", "", "No such file or directory"},
-        {"quorvel-no-such-program", "", "No such file or directory"},
-        {folder + "ok", folder + "nowhere", "working folder"},
-        {folder + "tool.exe", "", "wine is not installed"},
-        {"", "", "no program is named"},
+        {folder + "missing", "", Cause::System, ENOENT},
+        {"quorvel-no-such-program", "", Cause::System, ENOENT},
+        {folder + "plain", "", Cause::System, EACCES},
+        {folder + "ok", folder + "nowhere", Cause::NoWorkingFolder, 0},
+        {folder + "tool.exe", "", Cause::NoWine, 0},
+        {"", "", Cause::NoProgramNamed, 0},
     };
     ScopedEnv path("PATH", folder.c_str()); // no wine in a folder of our own
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        error.clear();
-        EXPECT_EQ(shell.StartProcess(c.program, {}, c.folder, error), 0);
-        EXPECT_NE(error.find(c.program), std::string::npos) << error;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        failure = {};
+        EXPECT_EQ(shell.StartProcess(c.program, {}, {c.folder, {}}, failure), 0);
+        EXPECT_EQ(failure.Program, c.program);
+        EXPECT_EQ(failure.Why, c.why);
+        EXPECT_EQ(failure.ErrorNumber, c.number);
     }
+    EXPECT_EQ(failure.Folder, "");
+    shell.StartProcess(folder + "ok", {}, {folder + "nowhere", {}}, failure);
+    EXPECT_EQ(failure.Folder, folder + "nowhere");
+}
+
+TEST_F(LinuxShellTest, AWindowsProgramRunsThroughTheWineOnThePath) {
+    // A stand-in wine of this test's own, whatever this machine has installed.
+    ::mkdir((folder + "bin").c_str(), 0755);
+    Script("bin/wine", "echo \"$@\" > " + folder + "wine.txt\nexec \"$@\"\n");
+    Script("tool.exe", "exit 7\n");
+    ScopedEnv path("PATH", (folder + "bin").c_str());
+    ProcessId id = shell.StartProcess(folder + "tool.exe", {"-a"}, {folder, {}}, failure);
+    ASSERT_TRUE(shell.WaitForProcess(id, 10000));
+    EXPECT_EQ(shell.ExitOf(id).Code, 7);
+    EXPECT_EQ(Read(folder + "wine.txt"), folder + "tool.exe -a\n");
 }
 
 TEST_F(LinuxShellTest, WithoutADisplayNoWindowIsFound) {

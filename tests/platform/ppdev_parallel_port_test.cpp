@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 namespace quorvel {
@@ -13,7 +14,7 @@ TEST(PpdevParallelPort, AbsentDeviceIsReportedAndAccessesDoNothing) {
     EXPECT_FALSE(port.Open(error));
     EXPECT_EQ(error.Fault, ParallelPortFault::Absent);
     EXPECT_EQ(error.Device, "/dev/quorvel-no-such-parport");
-    EXPECT_FALSE(error.Detail.empty());
+    EXPECT_EQ(error.ErrorNumber, ENOENT);
     port.WriteData(0xA0);
     EXPECT_EQ(port.ReadStatus(), 0);
 }

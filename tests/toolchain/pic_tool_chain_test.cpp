@@ -6,6 +6,7 @@
 #include "platform/fake/fake_services.h"
 #include "toolchain/form29.h"
 #include "toolchain/form31.h"
+#include "toolchain/tool_run.h"
 
 namespace quorvel {
 namespace {
@@ -79,28 +80,87 @@ TEST_F(CompileWait, StartsTheCompilerInTheProgramFolderAndWaitsForItsEnd) {
     EXPECT_EQ(fake.shell.Started[0].Program, "/q/CC5X.EXE");
     EXPECT_THAT(fake.shell.Started[0].Arguments, ElementsAre("-a", "pic.c"));
     EXPECT_EQ(fake.shell.Started[0].WorkingFolder, "/q/");
+    EXPECT_EQ(fake.shell.Started[0].ErrorLog, "/q/CC5X.log");
     EXPECT_EQ(wait.Outcome, CompileOutcome::Ended);
+    EXPECT_TRUE(fake.shell.EndRequests.empty());
     EXPECT_EQ(wait.CompileWaitTicks, 16);
     EXPECT_FALSE(wait.Timer1.Enabled);
 }
 
-TEST_F(CompileWait, GivesUpAtTheWaitLimitOrWhenClosedAndReportsAStartFailure) {
+TEST_F(CompileWait, EndsTheCompilerAtTheWaitLimitOrWhenClosedAndReportsAStartFailure) {
     Run(-1);
     EXPECT_EQ(wait.Outcome, CompileOutcome::TimedOut);
     EXPECT_EQ(wait.CompileWaitTicks, 20); // 10 s of 500 ms ticks
     EXPECT_FALSE(wait.Timer1.Enabled);
+    EXPECT_THAT(fake.shell.EndRequests, ElementsAre(1));
 
     // Closed by its close box while the compiler runs.
     fake.host.AnswerModal("TForm29", [](Form&) { return 2; });
     wait.ShowModal();
     EXPECT_EQ(wait.Outcome, CompileOutcome::Running);
     EXPECT_FALSE(wait.Timer1.Enabled);
+    EXPECT_THAT(fake.shell.EndRequests, ElementsAre(1, 2));
 
     fake.shell.StartFails = true;
     wait.ShowModal();
     EXPECT_EQ(wait.Outcome, CompileOutcome::NotStarted);
-    EXPECT_NE(wait.StartError.find("/q/CC5X.EXE"), std::string::npos);
+    EXPECT_EQ(wait.StartError.Program, "/q/CC5X.EXE");
     EXPECT_FALSE(wait.Timer1.Enabled);
+    EXPECT_THAT(fake.shell.EndRequests, ElementsAre(1, 2));
+}
+
+TEST(ToolRun, EachToolKeepsItsErrorOutputInALogOfItsOwnInTheProgramFolder) {
+    EXPECT_EQ(ToolLogPath("/q/", "/q/CC5X.EXE"), "/q/CC5X.log");
+    EXPECT_EQ(ToolLogPath("/q/", "/q/BREVAN-Wifi.exe"), "/q/BREVAN-Wifi.log");
+    EXPECT_EQ(ToolLogPath("/q/", "/opt/cv/cvavr"), "/q/cvavr.log");
+
+    FakeServices fake;
+    fake.shell.EndAtOnce = true;
+    StartFailure failure;
+    ToolRun run = StartTool(fake.shell, "/q/", "/q/icprog.EXE", {"-q"}, failure);
+    ASSERT_EQ(run.Process, 1);
+    EXPECT_EQ(fake.shell.Started[0].ErrorLog, "/q/icprog.log");
+    fake.shell.Exits[1] = {2, 0};
+    struct Case {
+        std::string log, last;
+    };
+    // The last line that holds something, in the core's text.
+    const Case cases[] = {
+        {"fixme:a\r\nwine: cannot find L\"C:\\x.exe\"\r\n\r\n  \n",
+         "wine: cannot find L\"C:\\x.exe\""},
+        {"one line, no end", "one line, no end"},
+        {"Z:\\home\\\xc3\xa9l\xc3\xa8ve\n", "Z:\\home\\\xe9l\xe8ve"},
+        {"\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        fake.files.Files["/q/icprog.log"] = c.log;
+        const ToolFailure f = FailureOf(fake.shell, fake.files, run);
+        EXPECT_EQ(f.LastLine, c.last) << c.log;
+        EXPECT_EQ(f.Exit.Code, 2);
+        EXPECT_EQ(f.Log, "/q/icprog.log");
+    }
+    fake.files.Files.erase("/q/icprog.log");
+    EXPECT_EQ(FailureOf(fake.shell, fake.files, run).LastLine, "");
+}
+
+TEST(ToolRun, OnlyAToolThatFailsInItsFirstSecondsIsReportedAndOnce) {
+    FakeShell shell;
+    shell.EndAtOnce = false;
+    StartFailure failure;
+    ToolWatch watch;
+    for (int i = 0; i < 4; ++i)
+        watch.Add(StartTool(shell, "/q/", "/q/tool.exe", {}, failure));
+    watch.Add(ToolRun{}); // one that did not start
+    std::vector<std::pair<int, ProcessId>> reported;
+    for (int tick = 1; tick <= 30; ++tick) {
+        if (tick == 3) shell.Ended.insert(1), shell.Exits[1] = {1, 0};
+        if (tick == 4) shell.Ended.insert(2); // a clean end
+        if (tick == ToolWatch::kWatchedTicks + 1) shell.Ended.insert(3), shell.Exits[3] = {1, 0};
+        for (const ToolRun& run : watch.Tick(shell))
+            reported.emplace_back(tick, run.Process);
+    }
+    EXPECT_THAT(reported, ElementsAre(std::make_pair(3, ProcessId{1})));
+    EXPECT_TRUE(watch.Empty()); // the one still running is no longer watched
 }
 
 TEST(ProgrammerOptions, LineThreeIsLoadedAndStoredHoweverTheWindowCloses) {
