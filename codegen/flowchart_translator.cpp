@@ -53,6 +53,11 @@ template <typename T> class WalkStack {
         value = items_[--size_];
         return true;
     }
+    bool Top(T& value) const {
+        if (size_ == 0) return false;
+        value = items_[size_ - 1];
+        return true;
+    }
 
   private:
     std::array<T, 20> items_{};
@@ -173,10 +178,26 @@ class PageWalker {
             (this->*step)();
             if (stopped_) return;
         }
-        if (Here() == kEndMarker) {
-            out_.ReachedEnd = true;
-            stopped_ = true;
+        if (Here() != kEndMarker || FailOnOpenStructure()) return;
+        out_.ReachedEnd = true;
+        stopped_ = true;
+    }
+
+    // A structure still open at the end symbol would leave its braces
+    // unclosed: the walk fails on the symbol that opened it (a for loop on
+    // its head, two rows above its record).
+    bool FailOnOpenStructure() {
+        FlowCell open;
+        bool any = conditionals_.Top(open) || whiles_.Top(open);
+        if (!any && fors_.Top(open)) {
+            open.Row -= 2;
+            any = true;
         }
+        if (!any) return false;
+        x_ = open.Col;
+        y_ = open.Row;
+        FailHere();
+        return true;
     }
 
     void ConditionalCheck() {
