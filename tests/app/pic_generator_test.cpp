@@ -162,6 +162,31 @@ TEST_F(PicGeneratorTest, AFlowchartSavesItsTracedTextAndAWalkErrorSavesNothing) 
     EXPECT_EQ(form->AlgorithmText.Count(), 0u);
 }
 
+// A pic.c that cannot be written leaves the texts empty: the transfer would
+// compile and ship the pic.c of an earlier generation.
+TEST_F(PicGeneratorTest, AFailedWriteOfPicCLeavesNothingToTransfer) {
+    for (bool grafcet : {true, false}) {
+        TestProject p = grafcet ? TwoSteps("PIC16F877") : TestProject("PIC16F877", false);
+        if (!grafcet) {
+            p.Cell(0, 0,
+                   "D\xe9"
+                   "but_orga");
+            p.Cell(0, 1, "Fin_org");
+        }
+        Open(p);
+        f.fake.files.Files[kPicFile] = "old";
+        f.fake.files.FailWrites.insert(kPicFile);
+        Generate();
+        EXPECT_EQ(f.File(kPicFile), "old") << grafcet;
+        ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u) << grafcet;
+        EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("pic.c"), std::string::npos);
+        EXPECT_EQ(form->CodeText.Count(), 0u) << grafcet;
+        EXPECT_EQ(form->TraceCodeText.Count(), 0u) << grafcet;
+        form->Timer1Timer();
+        EXPECT_FALSE(form->BitBtn1.Enabled) << grafcet;
+    }
+}
+
 TEST_F(PicGeneratorTest, AValueNoProgramCanCarryIsRefusedWithAMessage) {
     TestProject p("PIC16F877", false);
     p.config.Options[3] = true; // RS232 without a rate, as only a file can hold it
