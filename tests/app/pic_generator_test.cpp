@@ -187,6 +187,17 @@ TEST_F(PicGeneratorTest, AFailedWriteOfPicCLeavesNothingToTransfer) {
     }
 }
 
+TEST_F(PicGeneratorTest, AGrafcetOnTheChipWithoutInterruptIsRefused) {
+    TestProject p = TwoSteps("PIC16F54");
+    Open(p);
+    f.fake.files.Files[kPicFile] = "old";
+    Generate();
+    EXPECT_EQ(f.File(kPicFile), "old");
+    EXPECT_EQ(form->CodeText.Count(), 0u);
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(f.fake.dialogs.Messages[0].Text.starts_with("Le PIC16F54 n'a pas d'interruption"));
+}
+
 TEST_F(PicGeneratorTest, AValueNoProgramCanCarryIsRefusedWithAMessage) {
     TestProject p("PIC16F877", false);
     p.config.Options[3] = true; // RS232 without a rate, as only a file can hold it
