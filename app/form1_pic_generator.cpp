@@ -56,6 +56,8 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     if (!SaveTextFile(FileAccess(), ProgramFolder + "pic.c",
                       projectKind == 1 ? CodeText : TraceCodeText))
         return ClearGeneratedTexts();
+    for (const std::string& warning : result.Warnings)
+        Inform(warning);
     if (result.Tables.NamesDropped) Inform(MonitoredNamesDroppedText(FileAccess().language));
 }
 

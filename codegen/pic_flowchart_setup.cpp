@@ -58,4 +58,13 @@ std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup
     return std::nullopt;
 }
 
+std::optional<std::string> PicBaudWarning(const PicFlowchartSetup& setup, Language language) {
+    // Only the 87x chips get the serial port's set-up.
+    if (!setup.Rs232.On || !IsPic87x(setup.Chip)) return std::nullopt;
+    std::optional<PicBaudSetting> reg = PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex);
+    if (!reg) return std::nullopt;
+    return BaudRateOffText(language, *BaudRate(setup.Rs232.BaudIndex),
+                           ClockAt(setup.ClockIndex)->Hz, reg->HighSpeed ? 16 : 64, reg->Spbrg);
+}
+
 } // namespace quorvel

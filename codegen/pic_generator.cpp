@@ -152,6 +152,8 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
                             p.Int1 || p.Pwm1 || p.Pwm2 || p.Watchdog};
     input.Setup.MonitoredNames = result.Tables.Names();
     out.CodeAlsoToTrace = true;
+    if (auto warning = PicBaudWarning(input.Setup, in.Texts->Current()))
+        result.Warnings.push_back(*warning);
     if (!AppendPicFlowchartProgram(input, stages.TranslatePage, out))
         result.Outcome = PicOutcome::PageFault;
 }

@@ -141,5 +141,19 @@ TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
     EXPECT_EQ(form.CodeText.Count(), 0u);
 }
 
+TEST_F(FlowchartCompileTest, ARateMadeFarOffIsWrittenAndTold) {
+    Lines lines = DrawnFlowchart();
+    std::string flags = PaddedTo("", 251);
+    InsertAtColumn(flags, PeripheralFields()[3].FlagColumn, "*");
+    InsertAtColumn(flags, PeripheralFields()[3].IndexColumns[0], "8"); // 56000 at 4 MHz
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    Compile(lines);
+    EXPECT_EQ(f.File("/q/projet.c"), form.TraceCodeText.ToText());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("56000 bauds donne 62500 bauds"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("(+11.6 %)"), std::string::npos);
+}
+
 } // namespace
 } // namespace quorvel

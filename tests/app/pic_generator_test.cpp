@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "codegen/form22.h"
+#include "editor/flow_page.h"
 #include "editor/flowchart_cells.h"
 #include "tests/codegen/test_project.h"
 
@@ -196,6 +197,26 @@ TEST_F(PicGeneratorTest, AGrafcetOnTheChipWithoutInterruptIsRefused) {
     EXPECT_EQ(form->CodeText.Count(), 0u);
     ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
     EXPECT_TRUE(f.fake.dialogs.Messages[0].Text.starts_with("Le PIC16F54 n'a pas d'interruption"));
+}
+
+TEST_F(PicGeneratorTest, ARateMadeFarOffIsWrittenAndTold) {
+    TestProject p("PIC16F877", false);
+    p.config.Options[3] = true;
+    p.config.OptionIndexes[3] = {8}; // 56000 baud at 4 MHz: 62500
+    for (int page : {0, 4}) {
+        FlowPage(p.doc, page, 1)
+            .Set(0, 0,
+                 "D\xe9"
+                 "but_orga");
+        FlowPage(p.doc, page, 1).Set(0, 1, "Fin_org");
+    }
+    Open(p);
+    Generate();
+    ASSERT_GT(form->TraceCodeText.Count(), 0u);
+    EXPECT_EQ(f.File(kPicFile), form->TraceCodeText.ToText());
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("62500 bauds"), std::string::npos)
+        << f.fake.dialogs.Messages[0].Text;
 }
 
 TEST_F(PicGeneratorTest, AValueNoProgramCanCarryIsRefusedWithAMessage) {

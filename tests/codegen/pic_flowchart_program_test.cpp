@@ -210,6 +210,18 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
     EXPECT_TRUE(Has(out.Code, " SPBRG = 0x9B;"));
     EXPECT_TRUE(Has(out.Code, " TXSTA = 0x20;"));
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
+    EXPECT_EQ(PicBaudWarning(setup, Language::French), std::nullopt); // 1202 baud
+    setup.ClockIndex = 6;
+    setup.Rs232.BaudIndex = 8; // 56000 baud at 4 MHz: SPBRG 3 makes 62500
+    ASSERT_TRUE(Generate());
+    EXPECT_TRUE(Has(out.Code, " SPBRG = 0x03;"));
+    EXPECT_EQ(PicBaudWarning(setup, Language::French),
+              BaudRateOffText(Language::French, 56000, 4000000, 16, 3));
+    EXPECT_NE(PicBaudWarning(setup, Language::French), std::nullopt);
+    setup.Chip = "PIC16F628"; // no rate set on this chip: nothing to tell
+    EXPECT_EQ(PicBaudWarning(setup, Language::French), std::nullopt);
+    setup.Chip = "PIC16F877";
+    setup.Rs232.BaudIndex = 1;
     setup.ClockIndex = 16;
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
               BaudRefusedText(Language::French, 1200, 20000000));
