@@ -127,6 +127,14 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
              p.Cell(0, 0, "Etape*").Transition(0, 1, "a", "((a))").Jump(0, 2, 1);
          },
          Fault(": \xe9tape sans num\xe9ro", 0, 0)},
+        {"step whose number field holds a letter, which no step bit can be named by",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Jump(0, 2, 1);
+             std::string step(p.doc.Get(50));
+             step[20] = 'a'; // columns 20 and 21: "1a"
+             p.Cell(0, 0, step);
+         },
+         Fault(": \xe9tape sans num\xe9ro", 0, 0)},
         {"divergence bar left open",
          [](TestProject& p) {
              p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
