@@ -188,7 +188,7 @@ class PageWalker {
     // its head, two rows above its record).
     bool FailOnOpenStructure() {
         FlowCell open;
-        bool any = conditionals_.Top(open) || whiles_.Top(open);
+        bool any = conditionals_.Top(open) || elses_.Top(open) || whiles_.Top(open);
         if (!any && fors_.Top(open)) {
             open.Row -= 2;
             any = true;
@@ -227,6 +227,8 @@ class PageWalker {
 
     void JoinFromRight() {
         if (!Begins(Left(), kJoinIfMarker) || v_ != 1) return;
+        FlowCell conditional;
+        elses_.Pop(conditional); // a join without its conditional shows in the indent
         EmitC("};");
         Outdent(i_, 3);
         Outdent(p_, 6);
@@ -294,7 +296,9 @@ class PageWalker {
         if (!Begins(Here(), kJoinIfMarker)) return;
         h_ = 1;
         v_ = 1;
-        PopCell(conditionals_, 1, 0);
+        if (!PopCell(conditionals_, 1, 0)) return;
+        // The conditional stays open until its right branch is back at the join.
+        if (!elses_.Push({x_ - 1, y_})) FailHere();
     }
 
     void EndOfLoopBody() {
@@ -449,6 +453,9 @@ class PageWalker {
     int i_ = 4, p_ = 6;
     int iterations_ = 0;
     WalkStack<FlowCell> conditionals_, whiles_, fors_;
+    // Conditionals whose then-branch is done and whose right branch is not
+    // yet back at the join.
+    WalkStack<FlowCell> elses_;
     WalkStack<LoopKind> loops_;
 };
 
