@@ -51,20 +51,15 @@ std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, 
     const std::string v = std::to_string(value),
                       range = std::to_string(lowest) + "\x96" + std::to_string(highest);
     const bool reload = field == Timer0Field::Reload;
+    // Octal escapes, which end after three digits, where a letter follows.
+    const std::string french =
+        reload ? "la valeur " + v : "l'entr\351e " + v + " du pr\351diviseur";
+    const std::string english = reload ? "the value " + v : "the prescaler entry " + v;
+    const std::string spanish = reload ? "el valor " + v : "la entrada " + v + " del preescalador";
     return texts[MsgTimer0NotConfigured] +
-           Pick(texts.Current(),
-                reload ? " : la valeur " + v + " est hors de la plage " + range + "."
-                       : " : l'entr\xe9"
-                         "e " +
-                             v +
-                             " du pr\xe9"
-                             "diviseur est hors de la plage " +
-                             range + ".",
-                reload ? ": the value " + v + " is outside the range " + range + "."
-                       : ": the prescaler entry " + v + " is outside the range " + range + ".",
-                reload ? ": el valor " + v + " est\xe1 fuera del rango " + range + "."
-                       : ": la entrada " + v + " del preescalador est\xe1 fuera del rango " +
-                             range + ".");
+           Pick(texts.Current(), " : " + french + " est hors de la plage " + range + ".",
+                ": " + english + " is outside the range " + range + ".",
+                ": " + spanish + " est\xe1 fuera del rango " + range + ".");
 }
 
 } // namespace quorvel
