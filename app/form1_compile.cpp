@@ -84,7 +84,8 @@ void TForm1::GenerateAvrSource() {
         return;
     }
     if (ProjectKind == 1) PageTabs.TabIndex = 1;
-    SaveCFile(ProjectKind == 1 ? CodeText : TraceCodeText);
+    // A file not written leaves nothing to transfer, as after any other failure.
+    if (!SaveCFile(ProjectKind == 1 ? CodeText : TraceCodeText)) return ClearGeneratedTexts();
     for (const std::string& warning : out.Warnings)
         Inform(warning);
 }

@@ -51,9 +51,13 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     AlgorithmText.Assign(result.AlgorithmText);
     if (projectKind == 1) PageTabs.TabIndex = 1;
     if (projectKind == 2) ShowTranslatedPages(result.Pages);
+    // A pic.c not written leaves nothing to transfer: the compiler would
+    // take the pic.c of an earlier generation.
     if (!SaveTextFile(FileAccess(), ProgramFolder + "pic.c",
                       projectKind == 1 ? CodeText : TraceCodeText))
-        return;
+        return ClearGeneratedTexts();
+    for (const std::string& warning : result.Warnings)
+        Inform(warning);
     if (result.Tables.NamesDropped) Inform(MonitoredNamesDroppedText(FileAccess().language));
 }
 

@@ -350,12 +350,23 @@ std::string AvrFlowchartRefusal(const GeneratorInput& in) {
     return BaudRefusedText(in.Texts->Current(), *baud, ClockHz(in));
 }
 
+std::optional<std::string> AvrBaudWarning(const GeneratorInput& in) {
+    const PeripheralChoices& p = in.Peripherals;
+    if (!p.Rs232) return std::nullopt;
+    std::optional<std::int32_t> baud = BaudRate(p.Rs232Speed.Index);
+    std::optional<std::int32_t> divisor =
+        baud ? AvrBaudDivisor(ClockHz(in), *baud, in.Project.Chip) : std::nullopt;
+    if (!divisor) return std::nullopt;
+    return BaudRateOffText(in.Texts->Current(), *baud, ClockHz(in), 16, *divisor);
+}
+
 void AppendAvrFlowchartProgram(const GeneratorInput& in, MonitoredTables& tables,
                                GeneratedTexts& out) {
     if (std::string refusal = AvrFlowchartRefusal(in); !refusal.empty()) {
         out.Errors.push_back({refusal, 0, 0, 0});
         return;
     }
+    if (auto warning = AvrBaudWarning(in)) out.Warnings.push_back(*warning);
     FlowchartWriter(in, out, tables).Write();
 }
 

@@ -3,6 +3,7 @@
 // pins, typed variables, the library routines the peripherals need, one
 // interrupt routine per enabled interrupt page, init() and main() around the
 // translated main page.
+#include <optional>
 #include <string>
 
 #include "codegen/generated_texts.h"
@@ -14,6 +15,8 @@ namespace quorvel {
 // Why the project cannot become a program, or the empty text: an RS232
 // rate that the chip cannot make at the project's clock, or none chosen.
 std::string AvrFlowchartRefusal(const GeneratorInput& in);
+// The warning of an RS232 rate that its divisor makes more than 2 % off.
+std::optional<std::string> AvrBaudWarning(const GeneratorInput& in);
 
 // Appends the program to the texts, records the translated pages and fills
 // the monitored names. A page that fails to translate, or a refusal, stops

@@ -1,5 +1,6 @@
 #include "codegen/avr_flowchart_tables.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "codegen/avr_frame.h"
@@ -120,6 +121,36 @@ std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t h
     return "RS232 : la vitesse de " + rate + " bauds ne peut pas \xea" +
            "tre obtenue avec l'horloge de " + clock +
            ". Choisissez une autre vitesse ou une autre horloge.";
+}
+
+std::optional<std::string> BaudRateOffText(Language language, std::int32_t baud, std::int32_t hz,
+                                           int perBit, std::int32_t divisor) {
+    if (baud <= 0 || perBit <= 0 || divisor < 0) return std::nullopt;
+    const double made = static_cast<double>(hz) / (perBit * (divisor + 1.0));
+    const double error = 100.0 * (made - baud) / baud;
+    if (std::fabs(error) <= 2.0) return std::nullopt;
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%+.1f %%", error);
+    const std::string rate = std::to_string(baud), clock = ClockText(hz),
+                      got = std::to_string(std::lround(made));
+    switch (language) {
+    case Language::English:
+        return "RS232: the rate of " + rate + " baud comes out at " + got +
+               " baud from the clock of " + clock + " (" + percent +
+               "); a serial line that far off its rate does not talk. Choose another rate or "
+               "another clock.";
+    case Language::Spanish:
+        return "RS232: la velocidad de " + rate + " baudios resulta en " + got +
+               " baudios con el reloj de " + clock + " (" + percent +
+               "); una l\xednea serie tan lejos de su velocidad no comunica. Elija otra velocidad "
+               "u otro reloj.";
+    case Language::French:
+        break;
+    }
+    return "RS232 : la vitesse de " + rate + " bauds donne " + got + " bauds avec l'horloge de " +
+           clock + " (" + percent +
+           ") ; une liaison aussi loin de sa vitesse ne communique pas. Choisissez une autre "
+           "vitesse ou une autre horloge.";
 }
 
 } // namespace quorvel

@@ -55,5 +55,10 @@ std::optional<std::int32_t> AvrBaudDivisor(std::int32_t hz, std::int32_t baud,
                                            std::string_view chip);
 // Why a rate was refused, naming the rate and the clock, in the language.
 std::string BaudRefusedText(Language language, std::int32_t baud, std::int32_t hz);
+// The rate a serial divisor makes of the clock, the clock divided by
+// perBit × (divisor + 1), told when it is more than 2 % off the chosen rate:
+// a serial line that far off its rate does not talk.
+std::optional<std::string> BaudRateOffText(Language language, std::int32_t baud, std::int32_t hz,
+                                           int perBit, std::int32_t divisor);
 
 } // namespace quorvel

@@ -53,6 +53,11 @@ template <typename T> class WalkStack {
         value = items_[--size_];
         return true;
     }
+    bool Top(T& value) const {
+        if (size_ == 0) return false;
+        value = items_[size_ - 1];
+        return true;
+    }
 
   private:
     std::array<T, 20> items_{};
@@ -173,10 +178,26 @@ class PageWalker {
             (this->*step)();
             if (stopped_) return;
         }
-        if (Here() == kEndMarker) {
-            out_.ReachedEnd = true;
-            stopped_ = true;
+        if (Here() != kEndMarker || FailOnOpenStructure()) return;
+        out_.ReachedEnd = true;
+        stopped_ = true;
+    }
+
+    // A structure still open at the end symbol would leave its braces
+    // unclosed: the walk fails on the symbol that opened it (a for loop on
+    // its head, two rows above its record).
+    bool FailOnOpenStructure() {
+        FlowCell open;
+        bool any = conditionals_.Top(open) || elses_.Top(open) || whiles_.Top(open);
+        if (!any && fors_.Top(open)) {
+            open.Row -= 2;
+            any = true;
         }
+        if (!any) return false;
+        x_ = open.Col;
+        y_ = open.Row;
+        FailHere();
+        return true;
     }
 
     void ConditionalCheck() {
@@ -206,6 +227,8 @@ class PageWalker {
 
     void JoinFromRight() {
         if (!Begins(Left(), kJoinIfMarker) || v_ != 1) return;
+        FlowCell conditional;
+        elses_.Pop(conditional); // a join without its conditional shows in the indent
         EmitC("};");
         Outdent(i_, 3);
         Outdent(p_, 6);
@@ -273,7 +296,9 @@ class PageWalker {
         if (!Begins(Here(), kJoinIfMarker)) return;
         h_ = 1;
         v_ = 1;
-        PopCell(conditionals_, 1, 0);
+        if (!PopCell(conditionals_, 1, 0)) return;
+        // The conditional stays open until its right branch is back at the join.
+        if (!elses_.Push({x_ - 1, y_})) FailHere();
     }
 
     void EndOfLoopBody() {
@@ -428,6 +453,9 @@ class PageWalker {
     int i_ = 4, p_ = 6;
     int iterations_ = 0;
     WalkStack<FlowCell> conditionals_, whiles_, fors_;
+    // Conditionals whose then-branch is done and whose right branch is not
+    // yet back at the join.
+    WalkStack<FlowCell> elses_;
     WalkStack<LoopKind> loops_;
 };
 

@@ -54,12 +54,12 @@ class Checker {
     Checker(const LineBuffer& document, const LanguageTable& texts)
         : page_(document), texts_(texts) {}
 
+    // Teachers and the help documents go by the numbers of the rules: they
+    // run over the whole page before the checks of the walks, which come
+    // only when no numbered rule fired.
     std::vector<Diagnostic> Run() {
-        for (int r = 0; r < kGrafcetRows; ++r)
-            for (int c = 0; c < kGrafcetColumns; ++c) {
-                CheckCell(c, r);
-                if (!faults_.empty()) return faults_;
-            }
+        Scan(&Checker::CheckCell);
+        if (faults_.empty()) Scan(&Checker::CheckWalks);
         return faults_;
     }
 
@@ -88,6 +88,13 @@ class Checker {
              texts_[MsgCompilationError] + ": " + WalkFaultText(texts_.Current(), fault));
     }
 
+    void Scan(void (Checker::*check)(int, int)) {
+        for (int r = 0; r < kGrafcetRows; ++r)
+            for (int c = 0; c < kGrafcetColumns; ++c) {
+                (this->*check)(c, r);
+                if (!faults_.empty()) return;
+            }
+    }
     void CheckCell(int c, int r);
     void CheckWalks(int c, int r);
     void CheckDivergence(int c, int r);
@@ -139,7 +146,6 @@ void Checker::CheckCell(int c, int r) {
         Numbered(c, r, right, r, 15);
     if (page_.Begins(c, a, "Etape") && page_.Begins(c, r, "Et dr") && page_.Begins(c, b, "Etape"))
         Numbered(c, r, c, r, 16);
-    CheckWalks(c, r);
 }
 
 // What the translation reads must be there: a number on every step, a

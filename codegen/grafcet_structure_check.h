@@ -12,9 +12,11 @@
 namespace quorvel {
 
 // The cells are scanned row by row, each row from column 0 to 19; every
-// rule is tested on a cell, and the scan ends after the first cell that
-// broke one. The result holds that cell's faults in the order of the rules
-// (empty when the page passes), each with the cell to mark.
+// numbered rule is tested on a cell, and the scan ends after the first cell
+// that broke one. Only when none did, the page is scanned again for what the
+// translation's walks need. The result holds the faulty cell's faults in
+// the order of the rules (empty when the page passes), each with the cell
+// to mark.
 std::vector<Diagnostic> CheckGrafcetStructure(const LineBuffer& document,
                                               const LanguageTable& texts);
 

@@ -1,6 +1,7 @@
 #include "codegen/pic_flowchart_setup.h"
 
 #include "codegen/avr_flowchart_tables.h"
+#include "codegen/compile_messages.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
 
@@ -19,13 +20,34 @@ std::optional<PicBaudSetting> PicBaudRegister(int clockIndex, int baudIndex) {
     return std::nullopt;
 }
 
+namespace {
+
+// The PIC16F84A and PIC16F54 have no serial port, and the PIC16F54 no
+// interrupt at all: a page they cannot serve would be written as a block
+// that runs at every interrupt, or an interrupt routine its compiler rejects.
+std::optional<std::string> MissingPagePeripheral(const PicFlowchartSetup& setup,
+                                                 Language language) {
+    if (setup.Rs232.On && IsPic84Group(setup.Chip))
+        return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::SerialPort,
+                                       "RX RS232");
+    if (setup.Chip == "PIC16F54" && (setup.Timer0.On || setup.Int0.On))
+        return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::Interrupt,
+                                       setup.Timer0.On ? "Timer0" : "INT0");
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup,
                                                   const LanguageTable& texts) {
     if (ClockAt(setup.ClockIndex) == nullptr)
         return "Horloge du projet inconnue (" + std::to_string(setup.ClockIndex) + ")";
+    if (auto missing = MissingPagePeripheral(setup, texts.Current())) return missing;
     const auto& t0 = setup.Timer0;
-    if (t0.On && (t0.Reload < 0 || t0.Reload > 255 || t0.Prescaler < 1 || t0.Prescaler > 8))
-        return texts[MsgTimer0NotConfigured];
+    if (t0.On && (t0.Reload < 0 || t0.Reload > 255))
+        return Timer0OutOfRangeText(texts, Timer0Field::Reload, t0.Reload, 0, 255);
+    if (t0.On && (t0.Prescaler < 1 || t0.Prescaler > 8))
+        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, t0.Prescaler, 1, 8);
     // Only the 87x chips get the serial port's set-up and routines.
     if (setup.Rs232.On && IsPic87x(setup.Chip) &&
         !PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex)) {
@@ -34,6 +56,15 @@ std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup
         return BaudRefusedText(texts.Current(), *baud, ClockAt(setup.ClockIndex)->Hz);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> PicBaudWarning(const PicFlowchartSetup& setup, Language language) {
+    // Only the 87x chips get the serial port's set-up.
+    if (!setup.Rs232.On || !IsPic87x(setup.Chip)) return std::nullopt;
+    std::optional<PicBaudSetting> reg = PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex);
+    if (!reg) return std::nullopt;
+    return BaudRateOffText(language, *BaudRate(setup.Rs232.BaudIndex),
+                           ClockAt(setup.ClockIndex)->Hz, reg->HighSpeed ? 16 : 64, reg->Spbrg);
 }
 
 } // namespace quorvel

@@ -57,4 +57,8 @@ std::optional<PicBaudSetting> PicBaudRegister(int clockIndex, int baudIndex);
 std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup,
                                                   const LanguageTable& texts);
 
+// The warning of an RS232 rate that its register makes more than 2 % off;
+// the program is written with it all the same.
+std::optional<std::string> PicBaudWarning(const PicFlowchartSetup& setup, Language language);
+
 } // namespace quorvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/avr_frame.h"
+#include "codegen/compile_messages.h"
 #include "codegen/debug_link_text.h"
 #include "codegen/grafcet_cycle.h"
 #include "codegen/grafcet_structure_check.h"
@@ -112,6 +113,9 @@ std::optional<std::string> Refusal(const GeneratorInput& in) {
     if (in.ProjectKind == 2) return PicFlowchartSetupFault(PicFlowchartSetupOf(in), *in.Texts);
     if (in.ProjectKind == 1 && ClockAt(in.Project.ClockIndex) == nullptr)
         return "Horloge du projet inconnue (" + std::to_string(in.Project.ClockIndex) + ")";
+    // The step timers count in the Timer0 interrupt, which this chip lacks.
+    if (in.ProjectKind == 1 && in.HeaderChip() == "PIC16F54")
+        return GrafcetNeedsInterruptText(in.Texts->Current(), in.HeaderChip());
     return std::nullopt;
 }
 
@@ -148,6 +152,8 @@ void GenerateFlowchart(const GeneratorInput& in, const PicStages& stages, PicGen
                             p.Int1 || p.Pwm1 || p.Pwm2 || p.Watchdog};
     input.Setup.MonitoredNames = result.Tables.Names();
     out.CodeAlsoToTrace = true;
+    if (auto warning = PicBaudWarning(input.Setup, in.Texts->Current()))
+        result.Warnings.push_back(*warning);
     if (!AppendPicFlowchartProgram(input, stages.TranslatePage, out))
         result.Outcome = PicOutcome::PageFault;
 }

@@ -41,6 +41,8 @@ struct PicGeneration {
     std::vector<Diagnostic> StructureFaults;
     // The flowchart pages walked, in order, for the window to show.
     std::vector<TranslatedPage> Pages;
+    // Told once "pic.c" is written.
+    std::vector<std::string> Warnings;
     // The text of "pic.c": the shown copy of a Grafcet, the traced text otherwise.
     const std::vector<std::string>& SavedText(std::uint8_t projectKind) const {
         return projectKind == 1 ? CodeText : TraceCodeText;

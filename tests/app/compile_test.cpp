@@ -154,7 +154,25 @@ TEST(CompileCommand, WithoutACFilePathNothingIsWrittenAndTheMessageSaysWhy) {
     form.SpeedButton6.UserClick();
     ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
     EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("R\xe9pertoire"), std::string::npos);
-    EXPECT_FALSE(form.CodeText.Lines().empty()) << "the C tab keeps the program";
+    EXPECT_TRUE(form.CodeText.Lines().empty()) << "nothing to hand on";
+}
+
+// A C file that cannot be written leaves the C tab empty, so that the
+// transfer does not hand on the file of an earlier generation.
+TEST(CompileCommand, AFailedWriteOfTheCFileLeavesNothingToTransfer) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    f.OpenProject("G AT90S8535", DrawnGrafcet());
+    f.fake.files.Files["/q/projet.c"] = "last good file\r\n";
+    f.fake.files.FailWrites.insert("/q/projet.c");
+    AnswerDebugChoice(f, false);
+    form.SpeedButton6.UserClick();
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("/q/projet.c"), std::string::npos);
+    EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+    EXPECT_TRUE(form.CodeText.Lines().empty());
+    form.Timer1Timer();
+    EXPECT_FALSE(form.BitBtn1.Enabled);
 }
 
 TEST(CompileCommand, AProjectOfAnotherFamilyGoesToThePicGenerator) {

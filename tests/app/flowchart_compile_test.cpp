@@ -100,6 +100,31 @@ TEST_F(FlowchartCompileTest, AnOpenPathShowsItsCellAndWritesNothing) {
     }
 }
 
+// A conditional whose then-branch runs into the end symbol: the file would
+// end with its braces open.
+TEST_F(FlowchartCompileTest, AStructureOpenAtTheEndShowsItsSymbolAndWritesNothing) {
+    Lines lines = DrawnFlowchart();
+    const std::pair<FlowCell, std::string> cells[] = {
+        {{0, 1}, IfText("A", "((LED==1))")},         {{1, 1}, "Bas"},
+        {{0, 2}, ActionText({"LED=1", "", "", ""})}, {{0, 3}, "Fin_org"},
+        {{1, 2}, ActionText({"LED=0", "", "", ""})}, {{1, 3}, "Fin if2"}};
+    for (const auto& [cell, text] : cells)
+        lines.push_back({CellLineIndex(0, 1, cell.Col, cell.Row), text});
+    Compile(lines);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Erreur Compilation"});
+    EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+    EXPECT_EQ(form.CodeText.Count(), 0u);
+    EXPECT_EQ(form.TraceCodeText.Count(), 0u);
+    EXPECT_EQ(form.AlgorithmText.Count(), 0u);
+    EXPECT_EQ(form.SelectedPageTab().Role, TabRole::MainPage);
+    const int w = form.FlowCellWidth, h = form.FlowCellHeight;
+    EXPECT_EQ(form.Image22.Canvas.Pixel(w / 2, h + h / 2), form.Image29.Canvas.Pixel(49, 37))
+        << "the marker stands on the conditional";
+    EXPECT_FALSE(form.ImprimerSchmatisation1.Enabled);
+    form.Timer1Timer();
+    EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
+}
+
 TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
     Lines lines = DrawnFlowchart();
     lines.push_back({ClockLine, "0"}); // 1 MHz
@@ -114,6 +139,20 @@ TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
     EXPECT_NE(Messages()[0].find("1.0000 MHz"), std::string::npos);
     EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
     EXPECT_EQ(form.CodeText.Count(), 0u);
+}
+
+TEST_F(FlowchartCompileTest, ARateMadeFarOffIsWrittenAndTold) {
+    Lines lines = DrawnFlowchart();
+    std::string flags = PaddedTo("", 251);
+    InsertAtColumn(flags, PeripheralFields()[3].FlagColumn, "*");
+    InsertAtColumn(flags, PeripheralFields()[3].IndexColumns[0], "8"); // 56000 at 4 MHz
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    Compile(lines);
+    EXPECT_EQ(f.File("/q/projet.c"), form.TraceCodeText.ToText());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("56000 bauds donne 62500 bauds"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("(+11.6 %)"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "codegen/form22.h"
+#include "editor/flow_page.h"
 #include "editor/flowchart_cells.h"
 #include "tests/codegen/test_project.h"
 
@@ -160,6 +161,62 @@ TEST_F(PicGeneratorTest, AFlowchartSavesItsTracedTextAndAWalkErrorSavesNothing) 
     EXPECT_FALSE(f.fake.files.Files.count(kPicFile));
     EXPECT_EQ(form->TraceCodeText.Count(), 0u);
     EXPECT_EQ(form->AlgorithmText.Count(), 0u);
+}
+
+// A pic.c that cannot be written leaves the texts empty: the transfer would
+// compile and ship the pic.c of an earlier generation.
+TEST_F(PicGeneratorTest, AFailedWriteOfPicCLeavesNothingToTransfer) {
+    for (bool grafcet : {true, false}) {
+        TestProject p = grafcet ? TwoSteps("PIC16F877") : TestProject("PIC16F877", false);
+        if (!grafcet) {
+            p.Cell(0, 0,
+                   "D\xe9"
+                   "but_orga");
+            p.Cell(0, 1, "Fin_org");
+        }
+        Open(p);
+        f.fake.files.Files[kPicFile] = "old";
+        f.fake.files.FailWrites.insert(kPicFile);
+        Generate();
+        EXPECT_EQ(f.File(kPicFile), "old") << grafcet;
+        ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u) << grafcet;
+        EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("pic.c"), std::string::npos);
+        EXPECT_EQ(form->CodeText.Count(), 0u) << grafcet;
+        EXPECT_EQ(form->TraceCodeText.Count(), 0u) << grafcet;
+        form->Timer1Timer();
+        EXPECT_FALSE(form->BitBtn1.Enabled) << grafcet;
+    }
+}
+
+TEST_F(PicGeneratorTest, AGrafcetOnTheChipWithoutInterruptIsRefused) {
+    TestProject p = TwoSteps("PIC16F54");
+    Open(p);
+    f.fake.files.Files[kPicFile] = "old";
+    Generate();
+    EXPECT_EQ(f.File(kPicFile), "old");
+    EXPECT_EQ(form->CodeText.Count(), 0u);
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(f.fake.dialogs.Messages[0].Text.starts_with("Le PIC16F54 n'a pas d'interruption"));
+}
+
+TEST_F(PicGeneratorTest, ARateMadeFarOffIsWrittenAndTold) {
+    TestProject p("PIC16F877", false);
+    p.config.Options[3] = true;
+    p.config.OptionIndexes[3] = {8}; // 56000 baud at 4 MHz: 62500
+    for (int page : {0, 4}) {
+        FlowPage(p.doc, page, 1)
+            .Set(0, 0,
+                 "D\xe9"
+                 "but_orga");
+        FlowPage(p.doc, page, 1).Set(0, 1, "Fin_org");
+    }
+    Open(p);
+    Generate();
+    ASSERT_GT(form->TraceCodeText.Count(), 0u);
+    EXPECT_EQ(f.File(kPicFile), form->TraceCodeText.ToText());
+    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+    EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("62500 bauds"), std::string::npos)
+        << f.fake.dialogs.Messages[0].Text;
 }
 
 TEST_F(PicGeneratorTest, AValueNoProgramCanCarryIsRefusedWithAMessage) {

@@ -104,6 +104,23 @@ TEST(AvrFlowchartProgram, AWalkErrorOnAnyPageStopsWithNothingToSave) {
     }
 }
 
+// A rate the divisor makes far off is written as it is, and told.
+TEST(AvrFlowchartProgram, AnRs232RateMadeFarOffIsWrittenAndTold) {
+    for (int speed : {8, 4}) { // 56000 baud (UBRR 3: 62500) and 9600 at 4 MHz
+        FlowchartProject p("ATmega16");
+        p.config.ClockIndex = 6;
+        p.On(Option::Rs232, {speed});
+        p.Sequence({ActionCell("A=1")});
+        p.Sequence({ActionCell("C=1")}, 4);
+        FlowchartFileResult file = FlowchartFile(p);
+        EXPECT_FALSE(file.Stopped()) << speed;
+        EXPECT_EQ(file.Warnings.size(), speed == 8 ? 1u : 0u) << speed;
+        EXPECT_EQ(AvrBaudWarning(p.Read()).has_value(), speed == 8);
+        const std::string ubrr = speed == 8 ? " UBRRL = 0x03;" : " UBRRL = 0x19;";
+        EXPECT_NE(std::find(file.Code().begin(), file.Code().end(), ubrr), file.Code().end());
+    }
+}
+
 TEST(AvrFlowchartProgram, AnRs232RateTheChipCannotMakeIsRefused) {
     struct Case {
         const char* chip;

@@ -71,5 +71,39 @@ TEST(AvrFlowchartTables, TheRefusalNamesTheRateAndTheClock) {
     }
 }
 
+// The clock divided by 16 × (divisor + 1), told only beyond 2 % off.
+TEST(AvrFlowchartTables, ARateItsDivisorMakesMoreThanTwoPercentOffIsTold) {
+    struct Case {
+        std::int32_t baud, hz;
+        int perBit;
+        std::int32_t divisor;
+        const char* told; // the rate made and the error, or nothing
+    };
+    for (const Case& k : {
+             Case{56000, 4000000, 16, 3, "62500 bauds avec l'horloge de 4.0000 MHz (+11.6 %)"},
+             Case{14400, 4000000, 16, 16, "14706 bauds avec l'horloge de 4.0000 MHz (+2.1 %)"},
+             Case{9600, 4000000, 16, 25, nullptr}, // 9615: +0.2 %
+             Case{1000, 16320, 16, 0, nullptr},    // 1020: exactly +2 %
+             Case{1000, 16336, 16, 0, "1021 bauds"},
+             Case{1200, 12000000, 64, 155, nullptr}, // the low-speed form: 1202
+             Case{1200, 12000000, 64, 160, "1165 bauds avec l'horloge de 12.0000 MHz (-3.0 %)"},
+         }) {
+        std::optional<std::string> text =
+            BaudRateOffText(Language::French, k.baud, k.hz, k.perBit, k.divisor);
+        SCOPED_TRACE(std::to_string(k.baud) + " " + std::to_string(k.divisor));
+        ASSERT_EQ(text.has_value(), k.told != nullptr);
+        if (!text) continue;
+        EXPECT_TRUE(
+            text->starts_with("RS232 : la vitesse de " + std::to_string(k.baud) + " bauds donne "));
+        EXPECT_NE(text->find(k.told), std::string::npos) << *text;
+    }
+    EXPECT_EQ(BaudRateOffText(Language::English, 56000, 4000000, 16, 3),
+              "RS232: the rate of 56000 baud comes out at 62500 baud from the clock of 4.0000 MHz "
+              "(+11.6 %); a serial line that far off its rate does not talk. Choose another rate "
+              "or another clock.");
+    EXPECT_NE(BaudRateOffText(Language::Spanish, 56000, 4000000, 16, 3)->find("62500 baudios"),
+              std::string::npos);
+}
+
 } // namespace
 } // namespace quorvel

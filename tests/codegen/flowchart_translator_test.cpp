@@ -380,6 +380,71 @@ TEST_F(TranslatorTest, NestingDeeperThanTheStacksIsAWalkError) {
     EXPECT_EQ(t.Cell, (FlowCell{0, 21}));
 }
 
+// A structure still open when the walk comes to the end symbol would leave
+// its braces unclosed: the walk fails on the symbol that opened it.
+TEST_F(TranslatorTest, AStructureStillOpenAtTheEndIsAWalkErrorOnItsSymbol) {
+    struct Case {
+        const char* name;
+        Cells cells;
+        FlowCell cell;
+    };
+    const std::string If = IfText("A", "((A==1))");
+    Cells nested = {{{0, 0}, Begin}, {{0, 21}, End}};
+    for (int r = 1; r <= 20; ++r) {
+        nested.push_back({{0, r}, If});
+        nested.push_back({{1, r}, Bas});
+    }
+    const std::vector<Case> cases = {
+        {"a then-branch running into the end",
+         {{{0, 0}, Begin},
+          {{0, 1}, If},
+          {{1, 1}, Bas},
+          {{0, 2}, Action("X=1")},
+          {{0, 3}, End},
+          {{1, 2}, Action("Y=1")},
+          {{1, 3}, F2}},
+         {0, 1}},
+        {"a right branch running into the end",
+         {{{0, 0}, Begin},
+          {{0, 1}, If},
+          {{1, 1}, Bas},
+          {{0, 2}, Action("X=1")},
+          {{0, 3}, J},
+          {{1, 2}, Action("Y=1")},
+          {{1, 3}, End}},
+         {0, 1}},
+        {"a loop body running into the end",
+         {{{0, 0}, Begin},
+          {{0, 1}, W0},
+          {{0, 2}, LoopTestText("A", "((A==1))")},
+          {{1, 2}, Action("B=1")},
+          {{1, 3}, End}},
+         {0, 2}},
+        {"a for body running into the end",
+         {{{0, 0}, Begin},
+          {{0, 1}, "For1"},
+          {{0, 2}, "For2"},
+          {{0, 3}, *BuildForRecord(0, 10, "i")},
+          {{1, 3}, "For4"},
+          {{1, 4}, "For5"},
+          {{1, 5}, Action("A=1")},
+          {{1, 6}, End}},
+         {0, 1}},
+        {"twenty conditionals never joined", nested, {0, 20}},
+    };
+    for (const Case& k : cases) {
+        ResetProjectDocument(doc);
+        for (const auto& [cell, text] : k.cells)
+            Put(cell.Col, cell.Row, text);
+        FlowchartPageText t = Run(true);
+        EXPECT_EQ(t.Error, FlowWalkError::Walk) << k.name;
+        EXPECT_FALSE(t.ReachedEnd) << k.name;
+        EXPECT_TRUE(t.Marked) << k.name;
+        EXPECT_EQ(t.Cell, k.cell) << k.name;
+        EXPECT_TRUE(t.Code.empty() && t.Trace.empty() && t.Algorithm.empty()) << k.name;
+    }
+}
+
 TEST_F(TranslatorTest, TallPagesAndInterruptPages) {
     // Ten columns of eighty rows: row 45 of column 0 is the document line
     // that a page of twenty columns shows at column 1, row 5.

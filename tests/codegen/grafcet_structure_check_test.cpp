@@ -123,12 +123,23 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
     };
     const Case cases[] = {
         {"step without a number",
-         [](TestProject& p) { p.Cell(0, 0, "Etape*").Transition(0, 1, "a", "((a))"); },
+         [](TestProject& p) {
+             p.Cell(0, 0, "Etape*").Transition(0, 1, "a", "((a))").Jump(0, 2, 1);
+         },
+         Fault(": \xe9tape sans num\xe9ro", 0, 0)},
+        {"step whose number field holds a letter, which no step bit can be named by",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Jump(0, 2, 1);
+             std::string step(p.doc.Get(50));
+             step[20] = 'a'; // columns 20 and 21: "1a"
+             p.Cell(0, 0, step);
+         },
          Fault(": \xe9tape sans num\xe9ro", 0, 0)},
         {"divergence bar left open",
          [](TestProject& p) {
              p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
-             p.Step(0, 3, 2).Cell(1, 2, "Et horizontal*").Cell(2, 2, "Et horizontal*");
+             p.Step(0, 3, 2).Transition(0, 4, "b", "((b))").Jump(0, 5, 1);
+             p.Cell(1, 2, "Et Bas*").Step(1, 3, 3).Transition(1, 4, "c", "((c))").Jump(1, 5, 1);
          },
          Fault(": barre ET non ferm\xe9"
                "e",
@@ -167,6 +178,56 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
         c.draw(p);
         std::vector<Diagnostic> faults = Check(p);
         EXPECT_NE(std::find(faults.begin(), faults.end(), c.expected), faults.end()) << c.name;
+    }
+}
+
+// The numbered rules run over the whole page before the checks of the
+// translation's walks, which come only when no numbered rule fired: a fault
+// gets its number and one box.
+TEST(GrafcetStructureCheckTest, TheNumberedRulesComeFirstWithOneBoxPerFault) {
+    struct Case {
+        const char* name;
+        void (*draw)(TestProject&);
+        std::vector<Diagnostic> expected;
+    };
+    const Case cases[] = {
+        {"a bar ending in a line that leads nowhere (rule 16)",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
+             p.Step(0, 3, 2).Cell(1, 2, "Et horizontal*");
+         },
+         {Fault(" n\xb0"
+                "14",
+                2, 2)}},
+        {"a divergence bar with nothing right of it (rule 17)",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
+             p.Step(0, 3, 2).Transition(0, 4, "b", "((b))").Jump(0, 5, 1);
+         },
+         {Fault(" n\xb0"
+                "15",
+                1, 2)}},
+        {"a convergence bar between two steps (rule 18)",
+         [](TestProject& p) {
+             p.Step(0, 0, 1).Cell(0, 1, "Et droite*").Step(0, 2, 2);
+             p.Step(1, 0, 3).Cell(1, 1, "Et Haut gauche*");
+         },
+         {Fault(" n\xb0"
+                "16",
+                0, 1)}},
+        {"a numbered fault further down the page than a walk fault",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "", "").Jump(0, 2, 1);
+             p.Cell(4, 30, "Droite*").Step(4, 31, 5).Transition(4, 32, "a", "((a))");
+         },
+         {Fault(" n\xb0"
+                "6",
+                5, 30)}},
+    };
+    for (const Case& c : cases) {
+        TestProject p;
+        c.draw(p);
+        EXPECT_EQ(Check(p), c.expected) << c.name;
     }
 }
 

@@ -210,6 +210,18 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
     EXPECT_TRUE(Has(out.Code, " SPBRG = 0x9B;"));
     EXPECT_TRUE(Has(out.Code, " TXSTA = 0x20;"));
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
+    EXPECT_EQ(PicBaudWarning(setup, Language::French), std::nullopt); // 1202 baud
+    setup.ClockIndex = 6;
+    setup.Rs232.BaudIndex = 8; // 56000 baud at 4 MHz: SPBRG 3 makes 62500
+    ASSERT_TRUE(Generate());
+    EXPECT_TRUE(Has(out.Code, " SPBRG = 0x03;"));
+    EXPECT_EQ(PicBaudWarning(setup, Language::French),
+              BaudRateOffText(Language::French, 56000, 4000000, 16, 3));
+    EXPECT_NE(PicBaudWarning(setup, Language::French), std::nullopt);
+    setup.Chip = "PIC16F628"; // no rate set on this chip: nothing to tell
+    EXPECT_EQ(PicBaudWarning(setup, Language::French), std::nullopt);
+    setup.Chip = "PIC16F877";
+    setup.Rs232.BaudIndex = 1;
     setup.ClockIndex = 16;
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
               BaudRefusedText(Language::French, 1200, 20000000));
@@ -219,9 +231,62 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
     setup.Rs232.On = false;
     setup.Timer0 = {true, 256, 1};
-    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), texts[MsgTimer0NotConfigured]);
-    setup.Timer0 = {true, 255, 0};
-    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), texts[MsgTimer0NotConfigured]);
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), "Configuration Timer0 non effectu\xe9"
+                                                    "e : la valeur 256 est hors de la plage 0\x96"
+                                                    "255.");
+    setup.Timer0 = {true, 255, 9};
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), "Configuration Timer0 non effectu\xe9"
+                                                    "e : l'entr\xe9"
+                                                    "e 9 du pr\xe9"
+                                                    "diviseur est hors de la plage 1\x96"
+                                                    "8.");
+    texts.Apply(Language::English);
+    setup.Timer0 = {true, -1, 1};
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
+              "Timer 0 configuration not operated: the value -1 is outside the range 0\x96"
+              "255.");
+}
+
+// A page the chip cannot serve is refused, naming the chip and the page:
+// the PIC16F84A and PIC16F54 have no serial port, the PIC16F54 no interrupt.
+TEST_F(PicFlowchartProgramTest, APageTheChipCannotServeIsRefused) {
+    struct Case {
+        const char* chip;
+        bool timer0, int0, rs232;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"PIC16F84A", false, false, true,
+         "Le PIC16F84A n'a pas de liaison s\xe9rie : la page RX RS232 ne peut pas \xea"
+         "tre servie. Retirez RS232 ou choisissez un autre circuit."},
+        {"PIC16F54", true, false, true,
+         "Le PIC16F54 n'a pas de liaison s\xe9rie : la page RX RS232 ne peut pas \xea"
+         "tre servie. Retirez RS232 ou choisissez un autre circuit."},
+        {"PIC16F54", true, false, false,
+         "Le PIC16F54 n'a pas d'interruption : la page Timer0 ne peut pas \xea"
+         "tre servie. Choisissez un autre circuit."},
+        {"PIC16F54", false, true, false,
+         "Le PIC16F54 n'a pas d'interruption : la page INT0 ne peut pas \xea"
+         "tre servie. Choisissez un autre circuit."},
+        {"PIC16F84A", true, true, false, std::nullopt},
+        {"PIC16F628", false, false, true, std::nullopt},
+        {"PIC16F54", false, false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        setup.Chip = c.chip;
+        setup.Timer0 = {c.timer0, 100, 8};
+        setup.Int0 = {c.int0, 1};
+        setup.Rs232 = {c.rs232, 4};
+        EXPECT_EQ(PicFlowchartSetupFault(setup, texts), c.refusal)
+            << c.chip << c.timer0 << c.int0 << c.rs232;
+    }
+    texts.Apply(Language::Spanish);
+    setup = {};
+    setup.Chip = "PIC16F84A";
+    setup.Rs232 = {true, 4};
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
+              "El PIC16F84A no tiene puerto serie: la p\xe1gina RX RS232 no puede atenderse. "
+              "Quite RS232 o elija otro circuito.");
 }
 
 } // namespace

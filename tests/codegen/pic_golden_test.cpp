@@ -131,13 +131,37 @@ void TwoStepCycle(TestProject& p, const std::string& output, const std::string& 
     p.Jump(0, 4, 1);
 }
 
-// No include line, and no reload at 20 MHz.
-TEST(PicGolden, GrafcetOnThe54At20MHz) {
-    TestProject p("PIC16F54");
+// No reload at 20 MHz.
+TEST(PicGolden, GrafcetOnThe84AAt20MHz) {
+    TestProject p("PIC16F84A");
     p.config.ClockIndex = 16;
     p.Output(1, "LED").Input(9, "BP");
     TwoStepCycle(p, "LED", "BP");
-    ExpectGolden("pic_grafcet_54_20mhz.c", TextOf(PicFile(p)));
+    ExpectGolden("pic_grafcet_84a_20mhz.c", TextOf(PicFile(p)));
+}
+
+// The PIC16F54 has no interrupt to count the step timers in: nothing is
+// written, and the message says why in the language of the interface.
+TEST(PicGolden, AGrafcetOnThe54IsRefused) {
+    TestProject p("PIC16F54");
+    p.Output(1, "LED").Input(9, "BP");
+    TwoStepCycle(p, "LED", "BP");
+    const std::pair<Language, std::string> cases[] = {
+        {Language::French, "Le PIC16F54 n'a pas d'interruption : un grafcet a besoin de "
+                           "l'interruption du Timer0. Choisissez un autre circuit."},
+        {Language::English, "The PIC16F54 has no interrupt: a Grafcet needs the Timer0 "
+                            "interrupt. Choose another chip."},
+        {Language::Spanish, "El PIC16F54 no tiene interrupciones: un grafcet necesita la "
+                            "interrupci\xf3n del Timer0. Elija otro circuito."},
+    };
+    for (const auto& [language, text] : cases) {
+        GeneratorInput in = p.Read();
+        in.Texts = &StandardTexts(language);
+        PicGeneration result = GeneratePicProgram(in);
+        EXPECT_EQ(result.Outcome, PicOutcome::Refused);
+        EXPECT_EQ(result.Refusal, text);
+        EXPECT_TRUE(result.CodeText.empty());
+    }
 }
 
 // Names of one to six letters keep their columns; the RA4 field comes last;

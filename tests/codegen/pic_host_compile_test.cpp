@@ -29,14 +29,7 @@ TEST(PicHostCompile, EveryGoldenProgramBuilds) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         testtools::PicBuildResult build = testtools::BuildCc5xProgram(text, ChipOf(text));
-        if (name.starts_with("pic_grafcet_54")) {
-            // A Grafcet counts its step timers in the Timer0 interrupt, which
-            // the PIC16F54 lacks: its compiler reports the interrupt names.
-            EXPECT_FALSE(build.Ok) << name;
-            EXPECT_NE(build.Diagnostics.find("GIE"), std::string::npos) << build.Diagnostics;
-        } else {
-            EXPECT_TRUE(build.Ok) << name << "\n" << build.Diagnostics;
-        }
+        EXPECT_TRUE(build.Ok) << name << "\n" << build.Diagnostics;
         ++built;
     }
     EXPECT_GE(built, 11);

@@ -1,4 +1,5 @@
-#pragma chip PIC16F54
+#pragma chip PIC16F84A
+#include <int16CXX.H>
 
 //Définition des sorties
 #pragma bit LED         @ PORTA.0 

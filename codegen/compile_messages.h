@@ -1,0 +1,27 @@
+#pragma once
+// COMPILER's messages about a project that no program can be written for
+// as it stands, each naming what is wrong and what to change, in the
+// language of the interface.
+#include <string>
+#include <string_view>
+
+#include "document/language_table.h"
+
+namespace quorvel {
+
+// A Grafcet counts its step timers in the Timer0 interrupt, which the chip lacks.
+std::string GrafcetNeedsInterruptText(Language language, std::string_view chip);
+
+// What a chip lacks to serve an interrupt page.
+enum class MissingPeripheral { Interrupt, SerialPort };
+std::string PageNeedsPeripheralText(Language language, std::string_view chip,
+                                    MissingPeripheral missing, std::string_view page);
+
+// The Timer0 set-up of the project holds a value outside its range: the
+// reload value (0 to 255) or the prescaler entry (1 to 8). The text starts
+// with the language table's own refusal.
+enum class Timer0Field { Reload, Prescaler };
+std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, int value,
+                                 int lowest, int highest);
+
+} // namespace quorvel
