@@ -327,5 +327,25 @@ TEST(AvrSimulationTest, BothFastCountersLeadTheGrafcetOutOfItsStep) {
     EXPECT_TRUE(sim.Output('B', 0)) << "two edges on each counter lead to step 2";
 }
 
+// Step 1 waits until the analogue input CAN0 (PA0) reads above half the
+// reference, then step 2 lights LED. The Timer0 routine converts the
+// channel at each overflow into the variable the main loop tests.
+TEST(AvrSimulationTest, AnAnalogueValueReadInTheTimerRoutineLeadsTheGrafcet) {
+    TestProject p("ATmega16");
+    p.Input(1, "CAN0").Output(9, "LED").Input(29, "BP");
+    p.InitialStep(0, 0, 1).Transition(0, 1, "CAN0>512", "((CAN0>512))");
+    p.Step(0, 2, 2, {"LED"}).Transition(0, 3, "BP", "((BP))").Jump(0, 4, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    sim.SetInput('D', 4, false);
+    sim.SetAnalogue(0, 1000);
+    ASSERT_TRUE(sim.RunMicroseconds(100000)); // past the first overflows
+    EXPECT_FALSE(sim.Output('B', 0)) << "1 V is below half the reference";
+    sim.SetAnalogue(0, 4000);
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 0); }, 4000000 / 1000 * 50))
+        << "4 V leads to step 2 at the next conversion";
+}
+
 } // namespace
 } // namespace quorvel
