@@ -78,7 +78,8 @@ std::vector<std::string> AvrLinkTimerSetup(std::string_view chip) {
 }
 
 std::vector<std::string> AvrFlowLinkDeclarations() {
-    return {"unsigned short map;", "unsigned char OK;"};
+    // The link's handler reads map and sets OK, which step() waits on.
+    return {"volatile unsigned short map;", "volatile unsigned char OK;"};
 }
 
 std::vector<std::string> AvrLinkRoutines(const DebugLinkInput& input) {

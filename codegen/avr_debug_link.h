@@ -23,7 +23,8 @@ std::uint8_t AvrLinkTimskBit(std::string_view chip);
 
 // The link timer's set-up lines of init().
 std::vector<std::string> AvrLinkTimerSetup(std::string_view chip);
-// "unsigned short map;" and "unsigned char OK;" after the flowchart's variables.
+// "volatile unsigned short map;" and "volatile unsigned char OK;" after the
+// flowchart's variables.
 std::vector<std::string> AvrFlowLinkDeclarations();
 // The comment, lpt(), the link handler and, for a flowchart, step().
 std::vector<std::string> AvrLinkRoutines(const DebugLinkInput& input);

@@ -5,6 +5,7 @@
 #include "codegen/avr_debug_link.h"
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
+#include "codegen/c_text.h"
 #include "config/clock_table.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
@@ -32,6 +33,7 @@ class FlowchartWriter {
 
     void Write() {
         PinDefines();
+        TranslateInterruptPages();
         Variables();
         LibraryRoutines();
         if (in_.DebugBuild)
@@ -96,17 +98,21 @@ class FlowchartWriter {
         FillFlowchartNames(tables_, in_.Doc());
         C("//" + T(HeadingVariables));
         A(T(HeadingVariables));
+        const std::set<std::string, std::less<>> shared = SharedNames();
         for (std::size_t type = 0; type < kVariableTypes; ++type) {
             const std::string& line = in_.Line(VariableLinesFirst + type);
-            std::string names;
+            std::vector<std::string> names, plain, volatiles;
             for (std::size_t slot = 0; slot < kVariableSlots; ++slot) {
                 std::string name =
                     VariableName(FieldAt(line, slot == 0 ? 1 : 10 * slot, kVariableNameWidth));
-                if (!name.empty()) names += (names.empty() ? "" : ",") + name;
+                if (name.empty()) continue;
+                (shared.count(name) ? volatiles : plain).push_back(name);
+                names.push_back(std::move(name));
             }
             if (names.empty()) continue;
-            C(types[type] + names + ";");
-            A(T(static_cast<LanguageEntry>(AlgoSigned8Variables + type)) + names);
+            if (!plain.empty()) C(types[type] + Joined(plain) + ";");
+            if (!volatiles.empty()) C("volatile " + (types[type] + Joined(volatiles)) + ";");
+            A(T(static_cast<LanguageEntry>(AlgoSigned8Variables + type)) + Joined(names));
         }
         if (in_.DebugBuild) Trace(AvrFlowLinkDeclarations());
         Empty3();
@@ -181,28 +187,57 @@ class FlowchartWriter {
     }
 
     // ---- the interrupt pages ----
-    bool InterruptRoutines() {
-        struct Page {
-            bool on;
-            AvrInterruptPage page;
-            int kind;
-            LanguageEntry entry;
-        };
-        const std::array<Page, 4> pages = {{
+    struct InterruptPage {
+        bool on;
+        AvrInterruptPage page;
+        int kind;
+        LanguageEntry entry;
+    };
+    std::array<InterruptPage, 4> InterruptPages() const {
+        return {{
             {p_.Timer0, AvrInterruptPage::Timer0, 1, AlgoTimer0Interrupt},
             {p_.Int0, AvrInterruptPage::Int0, 2, AlgoInt0Interrupt},
             {p_.Int1, AvrInterruptPage::Int1, 3, AlgoInt1Interrupt},
             {p_.Rs232, AvrInterruptPage::RxRs232, 4, AlgoRxInterrupt},
         }};
+    }
+
+    // The interrupt pages are translated before the declarations, which
+    // need to know what the routines share with the main program; the walk
+    // stops at the first page that fails.
+    void TranslateInterruptPages() {
+        for (const InterruptPage& page : InterruptPages()) {
+            if (!page.on) continue;
+            interruptTexts_.push_back(TextOf(page.kind));
+            if (interruptTexts_.back().Error != FlowWalkError::None) return;
+        }
+    }
+
+    // What the interrupt routines read or write is volatile, so that they
+    // and the main program see each other's changes: the variables their
+    // pages name and, in a debug build, those the link sends.
+    std::set<std::string, std::less<>> SharedNames() const {
+        std::set<std::string, std::less<>> names;
+        for (const FlowchartPageText& text : interruptTexts_)
+            for (const std::string& line : text.Code)
+                AddNamesUsed(line, names);
+        if (in_.DebugBuild)
+            for (const std::string& name : tables_.Names())
+                names.insert(name);
+        return names;
+    }
+
+    bool InterruptRoutines() {
         int tab = 0;
-        for (const Page& page : pages) {
+        std::size_t translated = 0;
+        for (const InterruptPage& page : InterruptPages()) {
             if (!page.on) continue;
             A(T(page.entry));
             A("   " + T(WordBegin));
             C(AvrInterruptHead(page.page, chip_));
             C("{");
             if (page.page == AvrInterruptPage::Timer0) C(Timer0ReloadLine());
-            if (!Translate(page.kind, ++tab)) return false;
+            if (!Append(page.kind, ++tab, interruptTexts_[translated++])) return false;
             if (page.page != AvrInterruptPage::Int0) C("");
             A("   " + T(WordEnd));
             A("");
@@ -214,9 +249,13 @@ class FlowchartWriter {
         return " TCNT0 = 0x" + Hex2(static_cast<unsigned>(p_.Timer0Reload & 0xFF)) + ";";
     }
 
-    bool Translate(int page, int tab) {
-        FlowchartPageText text = TranslateFlowchartPage(
+    FlowchartPageText TextOf(int page) const {
+        return TranslateFlowchartPage(
             {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts});
+    }
+
+    // The page's lines to the three texts; false when its walk failed.
+    bool Append(int page, int tab, FlowchartPageText& text) {
         out_.FlowchartPages.push_back(
             {page, tab, text.Error, text.Marked, text.Cell, text.ReachedEnd});
         if (text.Error != FlowWalkError::None) return false;
@@ -327,7 +366,8 @@ class FlowchartWriter {
             A(T(AlgoWatchdogConfig));
         }
         C("");
-        if (!Translate(0, 0)) return;
+        FlowchartPageText text = TextOf(0);
+        if (!Append(0, 0, text)) return;
         A("   " + T(WordEnd));
         A("");
     }
@@ -337,6 +377,7 @@ class FlowchartWriter {
     MonitoredTables& tables_;
     const std::string& chip_;
     const PeripheralChoices& p_;
+    std::vector<FlowchartPageText> interruptTexts_; // the enabled pages in order
 };
 
 } // namespace

@@ -29,35 +29,43 @@ std::vector<std::string> StepTimers(const GeneratorInput& in) {
 
 // With no step there is nothing to declare: no "bit ;" line.
 void AppendStepBits(const GeneratorInput& in, const std::vector<std::string>& numbers,
-                    const std::string& prefix, LineBuffer& code) {
+                    const std::string& qualifier, const std::string& prefix, LineBuffer& code) {
     if (numbers.empty()) return;
-    code.Append("bit " + Joined(numbers, prefix) + ";" + in.Text(CommentStepVariables));
+    code.Append(qualifier + "bit " + Joined(numbers, prefix) + ";" + in.Text(CommentStepVariables));
 }
 
 void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineBuffer& code) {
     std::vector<std::string> numbers;
     for (const std::string& step : StepCells(in))
         numbers.push_back(ShortStepNumber(step));
+    // What an interrupt routine reads or writes is volatile, so that the
+    // main loop and the routines see each other's changes: the step bits
+    // (read by the timers' count), the step timers, the fast counters and
+    // their direction bits, the analogue values, and in a debug build the
+    // counters that the link sends.
+    const std::string shared = "volatile ";
     code.Append(in.Text(CommentVariableList));
-    AppendStepBits(in, numbers, "PX", code);
+    AppendStepBits(in, numbers, "", "PX", code);
     RecordStepPositions(tables, in.Doc());
-    AppendStepBits(in, numbers, "X", code);
-    code.Append("unsigned short C1,C2,C3,C4,C5,C6;" + in.Text(CommentCounterVariables));
+    AppendStepBits(in, numbers, shared, "X", code);
+    code.Append((in.DebugBuild ? shared : "") + "unsigned short C1,C2,C3,C4,C5,C6;" +
+                in.Text(CommentCounterVariables));
     const std::vector<std::string> timers = StepTimers(in);
     if (!timers.empty())
-        code.Append("unsigned short " + Joined(timers) + ";" + in.Text(CommentTimerVariables));
+        code.Append(shared + "unsigned short " + Joined(timers) + ";" +
+                    in.Text(CommentTimerVariables));
     FillGrafcetNames(tables, in.Lists.Timers, in.StepCount, in.Project.Analogue);
     const bool cr1 = in.Project.FastCounter1Avr, cr2 = in.Project.FastCounter2Avr;
     if (cr1 && cr2) {
-        code.Append("unsigned short CR1,CR2;");
-        code.Append("bit I_CR1,I_CR2,D_CR1,D_CR2;");
+        code.Append(shared + "unsigned short CR1,CR2;");
+        code.Append(shared + "bit I_CR1,I_CR2,D_CR1,D_CR2;");
     } else if (cr1 || cr2) {
         const std::string n = cr1 ? "1" : "2";
-        code.Append("unsigned short CR" + n + ";");
-        code.Append("bit I_CR" + n + ",D_CR" + n + ";");
+        code.Append(shared + "unsigned short CR" + n + ";");
+        code.Append(shared + "bit I_CR" + n + ",D_CR" + n + ";");
     }
     if (std::vector<std::string> channels = AnalogueNames(in); !channels.empty())
-        code.Append("unsigned short " + Joined(channels) + ";");
+        code.Append(shared + "unsigned short " + Joined(channels) + ";");
     code.Append("");
 }
 

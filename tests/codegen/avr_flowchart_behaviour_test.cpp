@@ -34,12 +34,12 @@ struct Running {
     std::string file;
 };
 
-Running Started(FlowchartProject& p) {
+Running Started(FlowchartProject& p, const testtools::AvrBuildOptions& options = {}) {
     Running run;
     FlowchartFileResult generated = FlowchartFile(p);
     EXPECT_FALSE(generated.Stopped());
     run.file = generated.TraceCodeText.ToText();
-    run.build = testtools::BuildCodeVisionProgram(run.file, "ATmega16");
+    run.build = testtools::BuildCodeVisionProgram(run.file, "ATmega16", options);
     EXPECT_TRUE(run.build.Ok) << run.build.Diagnostics << run.file;
     if (run.build.Ok) run.sim = std::make_unique<AvrSimulation>(run.build.ElfPath, "atmega16");
     return run;
@@ -75,7 +75,12 @@ TEST(AvrFlowchartBehaviour, AWhileLoopWaitsOnAnInput) {
         .Put(1, 2, CalculationText({"n = n + 1", "", "", ""}))
         .Put(2, 2, V);
     p.Put(1, 3, FW).Put(2, 3, F2);
-    Running run = Started(p);
+    // The test reads n in memory, where an optimising build need never store
+    // it (no interrupt routine shares it): built as a compiler that keeps
+    // every variable in memory.
+    testtools::AvrBuildOptions inMemory;
+    inMemory.Optimisation = "-O0";
+    Running run = Started(p, inMemory);
     ASSERT_TRUE(run.sim && run.sim->Ok()) << (run.sim ? run.sim->Error() : "");
     AvrSimulation& sim = *run.sim;
     sim.SetInput('D', 2, false);

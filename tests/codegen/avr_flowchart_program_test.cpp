@@ -4,15 +4,10 @@
 
 #include "codegen/avr_flowchart_program.h"
 #include "tests/codegen/flowchart_program_fixture.h"
+#include "tests/codegen/line_search.h"
 
 namespace quorvel {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST(AvrFlowchartProgram, ADebugBuildTracesTheMainPageInTheFileOnly) {
     FlowchartProject p("ATmega16");
@@ -66,6 +61,33 @@ TEST(AvrFlowchartProgram, TheMonitoredNamesAreThe8And16BitVariables) {
     p.Variables(0, {"a"}).Variables(3, {"w1", "w2"}).Variables(4, {"big"});
     p.Sequence({ActionCell("A=1")});
     EXPECT_EQ(FlowchartFile(p).Tables.Names(), (Lines{"a", "w1", "w2"}));
+}
+
+// What an interrupt page reads or writes is volatile, on a line of its own
+// after the others of its type; in a debug build so is what the link sends
+// (the 8- and 16-bit variables). A name inside a character or a string is
+// none. The algorithm lists the names as declared.
+TEST(AvrFlowchartProgram, TheVariablesThatInterruptRoutinesShareAreVolatile) {
+    FlowchartProject p("ATmega16");
+    p.Variables(1, {"n", "m", "seuil"}).Variables(4, {"big", "total"}).On(Option::Int0, {1});
+    p.Sequence({CalculationText({"m=n", "big=m", "", ""})});
+    p.Sequence({CalculationText({"n=n+1", "total=seuil*2", "seuil='m'", ""})}, 2);
+    for (bool debug : {false, true}) {
+        FlowchartFileResult file = FlowchartFile(p, debug);
+        const Lines expected =
+            debug ? Lines{"volatile unsigned char n,m,seuil;", "long big;", "volatile long total;"}
+                  : Lines{"unsigned char m;", "volatile unsigned char n,seuil;", "long big;",
+                          "volatile long total;"};
+        for (const Lines& text : {file.Code(), file.Trace()}) {
+            const std::size_t first = IndexOf(text, expected[0]);
+            EXPECT_EQ(Slice(text, first, expected.size()), expected) << "debug " << debug;
+        }
+        const Lines& algorithm = file.AlgorithmText.Lines();
+        EXPECT_TRUE(std::any_of(algorithm.begin(), algorithm.end(), [](const std::string& line) {
+            return line.ends_with(" : n,m,seuil");
+        }));
+        EXPECT_EQ(Has(file.Trace(), "volatile unsigned char OK;"), debug);
+    }
 }
 
 TEST(AvrFlowchartProgram, InterruptPagesCountTheirTabs) {

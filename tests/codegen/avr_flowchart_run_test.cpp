@@ -112,24 +112,47 @@ TEST(AvrFlowchartRun, NothingReceivedReadsAsZero) {
     EXPECT_EQ(run.sim->Variable("octet"), 0u);
 }
 
-// The Timer0 page counts the overflows while the main page waits in an
-// empty loop: at 4 MHz with CK/64 and a reload of 6, one every 4 ms.
-TEST(AvrFlowchartRun, TheTimer0PageRunsOnEachOverflow) {
+// The Timer0 page counts its overflows in ticks (at 4 MHz with CK/64 and a
+// reload of 6, one every 4 ms); the main page waits in an empty loop while
+// `test` holds, then runs the cells `after` down to its end.
+FlowchartProject CountingOnTimer0(const std::string& shown, const std::string& test,
+                                  const std::vector<std::string>& after) {
     FlowchartProject p("ATmega16");
     p.Variables(3, {"ticks"}).On(Option::Timer0);
-    p.config.Timer0Prescaler = 3; // CK/64
+    p.config.Timer0Prescaler = 3;
     p.config.Timer0Reload = 6;
     p.Put(0, 0, kBeginCell)
         .Put(0, 1, "While0")
-        .Put(0, 2, LoopTestText("1", "((1==1))"))
+        .Put(0, 2, LoopTestText(shown, test))
         .Put(1, 2, "Fin if2")
-        .Put(1, 1, "Bas")
-        .Put(0, 3, "Fin_org");
+        .Put(1, 1, "Bas");
+    int r = 3;
+    for (const std::string& cell : after)
+        p.Put(0, r++, cell);
+    p.Put(0, r, "Fin_org");
     p.Sequence({CalculationText({"ticks=ticks+1", "", "", ""})}, 1);
+    return p;
+}
+
+TEST(AvrFlowchartRun, TheTimer0PageRunsOnEachOverflow) {
+    FlowchartProject p = CountingOnTimer0("1", "((1==1))", {});
     BuiltProgram run = Simulated(p);
     ASSERT_TRUE(run.sim && run.sim->Ok());
     ASSERT_TRUE(run.sim->RunMicroseconds(41000));
     EXPECT_EQ(run.sim->Variable("ticks", 2), 10u);
+}
+
+// The loop sees the count change only when it reads, at every test, the
+// variable that the routine writes.
+TEST(AvrFlowchartRun, TheMainPageSeesAVariableThatAnInterruptPageChanges) {
+    FlowchartProject p = CountingOnTimer0("ticks<5", "((ticks<5))", {ActionCell("LED=1")});
+    p.Output(9, "LED");
+    BuiltProgram run = Simulated(p);
+    ASSERT_TRUE(run.sim && run.sim->Ok());
+    ASSERT_TRUE(run.sim->RunMicroseconds(12000));
+    EXPECT_FALSE(run.sim->Output('B', 0)) << "three overflows so far";
+    ASSERT_TRUE(run.sim->RunMicroseconds(20000));
+    EXPECT_TRUE(run.sim->Output('B', 0)) << "the loop is left after five";
 }
 
 } // namespace

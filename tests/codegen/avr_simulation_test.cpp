@@ -29,7 +29,12 @@ TEST(AvrSimulationTest, TheGrafcetEvolvesWithItsInputsAndSetsItsOutputs) {
     MonitoredTables tables;
     GeneratedTexts out = GenerateAvrSource(Machine().Read(), tables);
     ASSERT_FALSE(out.Stopped());
-    auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
+    // The test reads the counter C1 in memory, where an optimising build
+    // need never store it (no interrupt routine shares it): built as a
+    // compiler that keeps every variable in memory.
+    testtools::AvrBuildOptions inMemory;
+    inMemory.Optimisation = "-O0";
+    auto build = testtools::BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16", inMemory);
     ASSERT_TRUE(build.Ok) << build.Diagnostics;
     AvrSimulation sim(build.ElfPath, "atmega16", 4000000);
     ASSERT_TRUE(sim.Ok()) << sim.Error();
@@ -264,6 +269,82 @@ TEST(AvrSimulationTest, AFastCounterCountsTheEdgesOfItsInputWhileItsStepIsActive
     sim.SetInput('D', 2, true); // I_CR1 is off in step 2: no count
     ASSERT_TRUE(sim.RunMicroseconds(1000));
     EXPECT_EQ(sim.Variable("CR1", 2), 0u);
+}
+
+// No input at all: step 1 lights L1 (PB0) and step 2 L2 (PB1), each for
+// four overflows of its timer, and round again. The step timers count in
+// the Timer0 routine while the main loop reads them: it moves on only when
+// it sees the routine's counts and the routine sees its step bits.
+TEST(AvrSimulationTest, AStepTimerAloneLeadsTheGrafcetOutOfItsStep) {
+    TestProject p("ATmega16");
+    p.Output(9, "L1").Output(10, "L2");
+    p.InitialStep(0, 0, 1, {"L1"}).Transition(0, 1, "TX1>3", "((TX1>3))");
+    p.Step(0, 2, 2, {"L2"}).Transition(0, 3, "TX2>3", "((TX2>3))").Jump(0, 4, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    EXPECT_TRUE(sim.Output('B', 0));
+    // simavr's first overflow comes about 65 ms after the start, then one every 10 ms.
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 1); }, 4000000 / 1000 * 200))
+        << "step 1 is left on its timer";
+    EXPECT_FALSE(sim.Output('B', 0));
+    const std::uint64_t entered = sim.Cycles();
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 0); }, 4000000 / 1000 * 100))
+        << "step 2 is left on its timer";
+    EXPECT_GE(sim.Cycles() - entered, 4000000u / 1000 * 30) << "not before its overflows";
+    ASSERT_TRUE(sim.RunMicroseconds(100)); // the rest of the outputs' cycle
+    EXPECT_FALSE(sim.Output('B', 1));
+}
+
+// Both fast counters count up in step 1 (I_CR1, I_CR2 on PD2 and PD3); the
+// step is left once each has seen two rising edges, and step 2 lights LED.
+// The counters change in the external interrupt routines, which read the
+// direction bits that the main loop sets.
+TEST(AvrSimulationTest, BothFastCountersLeadTheGrafcetOutOfItsStep) {
+    TestProject p("ATmega16");
+    p.Output(9, "LED").Input(27, "CR1").Input(28, "CR2").Input(29, "BP");
+    p.InitialStep(0, 0, 1, {"I_CR1", "I_CR2"});
+    p.Transition(0, 1, "CR1>1.CR2>1", "(((CR1>1)&&(CR2>1)))");
+    p.Step(0, 2, 2, {"LED"}).Transition(0, 3, "BP", "((BP))").Jump(0, 4, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    for (int bit : {2, 3, 4})
+        sim.SetInput('D', bit, false);
+    ASSERT_TRUE(sim.RunMicroseconds(2000));
+    auto edge = [&](int bit) {
+        sim.SetInput('D', bit, true);
+        ASSERT_TRUE(sim.RunMicroseconds(500));
+        sim.SetInput('D', bit, false);
+        ASSERT_TRUE(sim.RunMicroseconds(500));
+    };
+    edge(2);
+    edge(2);
+    edge(3);
+    EXPECT_FALSE(sim.Output('B', 0)) << "CR2 has seen one edge only";
+    edge(3);
+    EXPECT_TRUE(sim.Output('B', 0)) << "two edges on each counter lead to step 2";
+}
+
+// Step 1 waits until the analogue input CAN0 (PA0) reads above half the
+// reference, then step 2 lights LED. The Timer0 routine converts the
+// channel at each overflow into the variable the main loop tests.
+TEST(AvrSimulationTest, AnAnalogueValueReadInTheTimerRoutineLeadsTheGrafcet) {
+    TestProject p("ATmega16");
+    p.Input(1, "CAN0").Output(9, "LED").Input(29, "BP");
+    p.InitialStep(0, 0, 1).Transition(0, 1, "CAN0>512", "((CAN0>512))");
+    p.Step(0, 2, 2, {"LED"}).Transition(0, 3, "BP", "((BP))").Jump(0, 4, 1);
+    std::unique_ptr<AvrSimulation> run = RunOnAtmega16(p);
+    ASSERT_TRUE(run);
+    AvrSimulation& sim = *run;
+    sim.SetInput('D', 4, false);
+    sim.SetAnalogue(0, 1000);
+    ASSERT_TRUE(sim.RunMicroseconds(100000)); // past the first overflows
+    EXPECT_FALSE(sim.Output('B', 0)) << "1 V is below half the reference";
+    sim.SetAnalogue(0, 4000);
+    ASSERT_TRUE(sim.RunUntil([&] { return sim.Output('B', 0); }, 4000000 / 1000 * 50))
+        << "4 V leads to step 2 at the next conversion";
 }
 
 } // namespace

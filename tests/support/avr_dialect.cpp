@@ -109,40 +109,6 @@ void RewriteAssembly(std::vector<std::string>& lines) {
     if (inBlock) lines.push_back(ErrorLine("#asm without #endasm"));
 }
 
-bool IsTypeWord(const std::string& word) {
-    static const std::set<std::string> words = {"bit", "char", "unsigned", "signed", "short",
-                                                "int", "long", "float",    "double"};
-    return words.count(word) != 0;
-}
-
-// Every variable declared at file scope becomes volatile.
-std::string MakeGlobalsVolatile(const std::string& text) {
-    std::vector<CToken> tokens = LexC(text);
-    std::vector<CToken> out;
-    int depth = 0;
-    bool lineStart = true;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const CToken& t = tokens[i];
-        if (lineStart && t.Kind != CTokenKind::Space) {
-            lineStart = false;
-            if (depth == 0 && t.Kind == CTokenKind::Identifier && IsTypeWord(t.Text)) {
-                bool semicolon = false, parenthesis = false;
-                for (std::size_t k = i; k < tokens.size() && tokens[k].Kind != CTokenKind::Newline;
-                     ++k) {
-                    semicolon |= tokens[k].Text == ";";
-                    parenthesis |= tokens[k].Text == "(";
-                }
-                if (semicolon && !parenthesis) out.push_back({CTokenKind::Identifier, "volatile "});
-            }
-        }
-        if (t.Kind == CTokenKind::Newline) lineStart = true;
-        if (t.Text == "{") ++depth;
-        if (t.Text == "}" && depth > 0) --depth;
-        out.push_back(t);
-    }
-    return JoinTokens(out);
-}
-
 } // namespace
 
 const std::vector<std::string>& AvrChipNames() {
@@ -170,7 +136,7 @@ std::string CodeVisionToAvrGcc(const std::string& source, const std::string& chi
     }
     std::string text = JoinSourceLines(lines);
     if (!FindChip(chip)) text = ErrorLine("unknown AVR chip " + chip) + "\n" + text;
-    return RewriteBitAccess(MakeGlobalsVolatile(text));
+    return RewriteBitAccess(text);
 }
 
 } // namespace quorvel::testtools

@@ -8,9 +8,8 @@
 // under include/quorvel_avr/), NAME.n bit access, `#asm("...")` and
 // `#asm` ... `#endasm` blocks (kept as comments), interrupt heads
 // `interrupt [VECTOR] void f(void)` (to ISR with the chip's vector),
-// `void main(void)`, and every file-scope variable is made volatile: the
-// dialect's compiler reads and writes globals where the program says, and
-// the interrupt routines share them with the main loop.
+// `void main(void)`. Declarations stay as written: what the file shares
+// between its interrupt routines and the main loop it declares volatile.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 extern "C" {
+#include <simavr/avr_adc.h>
 #include <simavr/avr_ioport.h>
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
@@ -105,6 +106,7 @@ AvrSimulation::AvrSimulation(const std::string& elfPath, const std::string& mcu,
     firmware.frequency = frequencyHz;
     avr_load_firmware(avr_, &firmware);
     avr_->frequency = frequencyHz;
+    avr_->vcc = avr_->avcc = avr_->aref = 5000;
     std::free(firmware.flash);
     std::free(firmware.eeprom);
     dataSymbols_ = ReadDataSymbols(elfPath);
@@ -134,6 +136,12 @@ void AvrSimulation::SetInput(char port, int bit, bool level) {
     avr_ioctl(avr_, AVR_IOCTL_IOPORT_SET_EXTERNAL(port), &external);
     avr_irq_t* irq = avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(port), IOPORT_IRQ_PIN0 + bit);
     if (irq) avr_raise_irq(irq, level ? 1 : 0);
+}
+
+void AvrSimulation::SetAnalogue(int channel, std::uint32_t millivolts) {
+    if (!ok_) return;
+    avr_irq_t* irq = avr_io_getirq(avr_, AVR_IOCTL_ADC_GETIRQ, ADC_IRQ_ADC0 + channel);
+    if (irq) avr_raise_irq(irq, millivolts);
 }
 
 bool AvrSimulation::Output(char port, int bit) const {

@@ -33,6 +33,9 @@ class AvrSimulation {
     // Drives an input pin from outside (the level the chip reads in PINx
     // when the pin is an input).
     void SetInput(char port, int bit, bool level);
+    // The voltage on analogue input ADC0 to ADC7, in millivolts; AREF and
+    // AVCC are at 5 V.
+    void SetAnalogue(int channel, std::uint32_t millivolts);
     // True when the chip drives the pin high: the DDR bit and the PORT bit
     // are set. An input pin is not driven and reads false.
     bool Output(char port, int bit) const;

@@ -25,7 +25,7 @@ TEST(AvrDialect, KeepsLineForLine) {
     EXPECT_EQ(out[lineOf("#asm(\"sei\")")], "__asm__ __volatile__(\"sei\");");
     EXPECT_EQ(out[lineOf(".equ __lcd_port")], "//    .equ __lcd_port=0x18");
     EXPECT_EQ(out[lineOf("#define LED")], "#define LED                (QV_BIT(PORTB,3))   ");
-    EXPECT_EQ(out[lineOf("bit X1 ,X2 ;")].rfind("volatile bit X1 ,X2 ;", 0), 0u);
+    EXPECT_EQ(out[lineOf("bit X1 ,X2 ;")], in[lineOf("bit X1 ,X2 ;")]) << "nothing added";
     EXPECT_EQ(out[lineOf("unsigned char texte[6];")], in[lineOf("unsigned char texte[6];")]);
     EXPECT_EQ(out[lineOf("void main(void)")], "int main(void)");
 }

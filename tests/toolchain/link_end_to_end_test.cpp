@@ -37,11 +37,12 @@ class SimulatedAvrPort : public ParallelPort {
 
 struct Board {
     Board() {
-        // Step 1 lights LED until BP; step 2 runs MOTEUR until FC, then back.
+        // Step 1 lights LED until BP; step 2 runs MOTEUR until FC, then back;
+        // C1 counts the activations of step 2.
         TestProject p("ATmega16");
         p.Output(9, "LED").Output(10, "MOTEUR").Input(17, "BP").Input(18, "FC");
         p.InitialStep(1, 1, 1, {"LED"}).Transition(1, 2, "BP", "((BP))");
-        p.Step(1, 3, 2, {"MOTEUR"}).Transition(1, 4, "FC", "((FC))").Jump(1, 5, 1);
+        p.Step(1, 3, 2, {"MOTEUR", "C1++"}).Transition(1, 4, "FC", "((FC))").Jump(1, 5, 1);
         GeneratorInput in = p.Read();
         in.DebugBuild = true;
         GeneratedTexts out = GenerateAvrSource(in, tables);
@@ -79,6 +80,7 @@ TEST(LinkEndToEnd, AvrGrafcetStepsPortsAndVariablesFollowTheInputs) {
     EXPECT_EQ(v.Ports.B & 0x03, 0x01); // LED on
     EXPECT_GT(v.Monitored[7], 0);      // TX1 counts while step 1 is active
     EXPECT_EQ(v.Monitored[8], 0);
+    EXPECT_EQ(v.Monitored[1], 0);
 
     sim.SetInput('C', 0, true); // BP
     ASSERT_TRUE(NextFrame(session, port));
@@ -88,6 +90,7 @@ TEST(LinkEndToEnd, AvrGrafcetStepsPortsAndVariablesFollowTheInputs) {
     EXPECT_EQ(session.Values().Ports.B & 0x03, 0x02); // MOTEUR on
     EXPECT_EQ(session.Values().Ports.C & 0x01, 0x01); // BP read back
     EXPECT_GT(session.Values().Monitored[8], 0);
+    EXPECT_EQ(session.Values().Monitored[1], 1) << "C1 as the main loop counted it";
 
     sim.SetInput('C', 0, false);
     sim.SetInput('C', 1, true); // FC

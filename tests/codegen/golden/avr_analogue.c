@@ -13,10 +13,10 @@
 
 //Liste des variables
 bit PX1 ,PX2 ;    //Variables étapes
-bit X1 ,X2 ;    //Variables étapes
+volatile bit X1 ,X2 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ,TX2  ;    //Variables tempo
-unsigned short CAN0,CAN3;
+volatile unsigned short TX1  ,TX2  ;    //Variables tempo
+volatile unsigned short CAN0,CAN3;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)

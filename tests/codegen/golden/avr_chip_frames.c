@@ -12,11 +12,11 @@
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
 
 interrupt [TIM0_OVF] void timer0_ovf_isr(void)
 {
@@ -91,11 +91,11 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
 
 interrupt [TIM0_OVF] void timer0_ovf_isr(void)
 {
@@ -174,12 +174,12 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
-unsigned short CAN1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
+volatile unsigned short CAN1;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)
@@ -271,12 +271,12 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
-unsigned short CAN1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
+volatile unsigned short CAN1;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)
@@ -368,12 +368,12 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
-unsigned short CAN1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
+volatile unsigned short CAN1;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)
@@ -465,12 +465,12 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
-unsigned short CAN1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
+volatile unsigned short CAN1;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)
@@ -562,11 +562,11 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
 
 interrupt [TIM0_OVF] void timer0_ovf_isr(void)
 {
@@ -645,12 +645,12 @@ if ((X1  ) && ((CR1>3)))
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR1;
-bit I_CR1,D_CR1;
-unsigned short CAN1;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR1;
+volatile bit I_CR1,D_CR1;
+volatile unsigned short CAN1;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)

@@ -8,10 +8,10 @@
 //Définition des entrées
 
 //Déclaration des différentes variables
-unsigned char n;
+volatile unsigned char n;
 unsigned long grand;
-unsigned short map;
-unsigned char OK;
+volatile unsigned short map;
+volatile unsigned char OK;
 
 //Sous programme "Mise au point"
 void lpt(unsigned short sortie)

@@ -16,9 +16,9 @@
 
 //Liste des variables
 bit PX1 ,PX2 ;    //Variables étapes
-bit X1 ,X2 ;    //Variables étapes
-unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ,TX2  ;    //Variables tempo
+volatile bit X1 ,X2 ;    //Variables étapes
+volatile unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
+volatile unsigned short TX1  ,TX2  ;    //Variables tempo
 
 //Sous programme "Mise au point"
 void lpt(unsigned short sortie)

@@ -18,12 +18,12 @@
 
 //Liste des variables
 bit PX1 ;    //Variables étapes
-bit X1 ;    //Variables étapes
+volatile bit X1 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ;    //Variables tempo
-unsigned short CR2;
-bit I_CR2,D_CR2;
-unsigned short CAN3;
+volatile unsigned short TX1  ;    //Variables tempo
+volatile unsigned short CR2;
+volatile bit I_CR2,D_CR2;
+volatile unsigned short CAN3;
 
 // Conversion CAN
 unsigned short CAN(unsigned char entree)

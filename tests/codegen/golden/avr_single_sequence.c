@@ -16,9 +16,9 @@
 
 //Liste des variables
 bit PX1 ,PX2 ;    //Variables étapes
-bit X1 ,X2 ;    //Variables étapes
+volatile bit X1 ,X2 ;    //Variables étapes
 unsigned short C1,C2,C3,C4,C5,C6;    //Variables compteur
-unsigned short TX1  ,TX2  ;    //Variables tempo
+volatile unsigned short TX1  ,TX2  ;    //Variables tempo
 
 interrupt [TIM0_OVF] void timer0_ovf_isr(void)
 {

@@ -9,7 +9,7 @@
 #define RX         (PIND.0) 
 
 //Déclaration des différentes variables
-unsigned char octet;
+volatile unsigned char octet;
 
 unsigned char RX_RS232()
   {unsigned char reception=0;

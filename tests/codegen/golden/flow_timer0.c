@@ -8,7 +8,7 @@
 //Définition des entrées
 
 //Déclaration des différentes variables
-unsigned char n;
+volatile unsigned char n;
 
 interrupt [TIM0_OVF] void timer0_ovf_isr(void)
 {
