@@ -133,15 +133,12 @@ TEST_F(LinuxServicesTest, ASaveRemovesOnlyTheTemporariesNoRunningProgramIsWritin
                                 "q.gro.tmpAb12Cd",
                                 "q.gro.tmp" + ended + "-Ab12Cd",
                                 "p.gro.bak"};
-    for (const std::string& name : gone)
+    auto leave = [&](const std::string& name) {
         std::ofstream(folder + name) << "x";
-    for (const std::string& name : kept)
-        std::ofstream(folder + name) << "x";
-    for (const std::string& name : gone)
-        MakeOld(folder + name, 11 * 60);
-    for (const std::string& name : kept)
-        if (name != "p.gro.tmpfresh1") MakeOld(folder + name, 11 * 60);
-    MakeOld(folder + "p.gro.tmpfresh1", 60);
+        MakeOld(folder + name, name == "p.gro.tmpfresh1" ? 60 : 11 * 60);
+    };
+    std::for_each(std::begin(gone), std::end(gone), leave);
+    std::for_each(std::begin(kept), std::end(kept), leave);
     ASSERT_TRUE(fs.WriteFileAtomic(path, "saved", error)) << error;
     EXPECT_EQ(Read(path), "saved");
     for (const std::string& name : gone)
