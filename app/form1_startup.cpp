@@ -122,9 +122,12 @@ void TForm1::FormActivate() {
     if (s.app.ArgumentIsForeign(0)) {
         // Such a name cannot be held by the project's file name; say so
         // rather than open nothing without a word.
-        s.dialogs.MessageBox(
-            FileReadFailedText(Texts.Current(), argument, ForeignFileNameReason(Texts.Current())),
-            "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
+        const Language language = Texts.Current();
+        const std::string reason = s.app.ArgumentIsUndecodable(0)
+                                       ? UndecodableFileNameReason(language)
+                                       : ForeignFileNameReason(language);
+        s.dialogs.MessageBox(FileReadFailedText(language, argument, reason), "QUORVEL",
+                             MsgIcon::Error, MsgButtons::Ok);
     } else if (!argument.empty() && s.files.Exists(argument)) {
         PageTabs.TabIndex = 0;
         CodeText.Clear();

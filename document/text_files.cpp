@@ -25,6 +25,17 @@ std::string ForeignFileNameReason(Language language) {
     }
 }
 
+std::string UndecodableFileNameReason(Language language) {
+    switch (language) {
+    case Language::English:
+        return "its name is not valid in the system's encoding";
+    case Language::Spanish:
+        return "su nombre no es v\xe1lido en la codificaci\xf3n del sistema";
+    default:
+        return "son nom n'est pas valide dans le codage du syst\xe8me";
+    }
+}
+
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& reason) {
     switch (language) {

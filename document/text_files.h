@@ -28,6 +28,9 @@ std::string FileReadFailedText(Language language, const std::string& path,
                                const std::string& reason);
 // The reason given for a file whose name is not Windows-1252 text.
 std::string ForeignFileNameReason(Language language);
+// The reason given for a file whose name is not text in the system's
+// encoding.
+std::string UndecodableFileNameReason(Language language);
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& reason);
 

@@ -13,17 +13,30 @@ void Application::Terminate() {
     if (OnTerminate) OnTerminate();
 }
 
+namespace {
+
+bool Holds(const std::vector<std::size_t>& indexes, std::size_t index) {
+    return std::find(indexes.begin(), indexes.end(), index) != indexes.end();
+}
+
+} // namespace
+
 bool Application::ArgumentIsForeign(std::size_t index) const {
-    return std::find(ForeignArguments.begin(), ForeignArguments.end(), index) !=
-           ForeignArguments.end();
+    return Holds(ForeignArguments, index);
+}
+
+bool Application::ArgumentIsUndecodable(std::size_t index) const {
+    return Holds(UndecodableArguments, index);
 }
 
 void Application::TakeCommandLine(const std::vector<std::string>& utf8Arguments) {
     Arguments.clear();
     ForeignArguments.clear();
+    UndecodableArguments.clear();
     for (const std::string& argument : utf8Arguments) {
         std::optional<std::string> exact = Utf8ToCp1252Exact(argument);
         if (!exact) ForeignArguments.push_back(Arguments.size());
+        if (!IsValidUtf8(argument)) UndecodableArguments.push_back(Arguments.size());
         Arguments.push_back(exact ? *exact : Utf8ToCp1252(argument));
     }
 }

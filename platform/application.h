@@ -17,7 +17,11 @@ class Application {
     // The arguments (by index) whose text has no exact Windows-1252 form; their
     // place in Arguments holds the nearest text, which names no such file.
     std::vector<std::size_t> ForeignArguments;
+    // Those of them that are not even text in the system's encoding (UTF-8),
+    // such as a Latin-1 name from an old archive.
+    std::vector<std::size_t> UndecodableArguments;
     bool ArgumentIsForeign(std::size_t index) const;
+    bool ArgumentIsUndecodable(std::size_t index) const;
     // Takes the command line as the system gives it (UTF-8) into Arguments.
     void TakeCommandLine(const std::vector<std::string>& utf8Arguments);
 

@@ -14,7 +14,8 @@ class FileSystem {
     virtual bool Exists(const std::string& path) = 0;
     // The file's bytes, or nothing with a reason in error.
     virtual std::optional<std::string> ReadFile(const std::string& path, std::string& error) = 0;
-    // Writes beside the file, then renames over it.
+    // Writes beside the file, then renames over it. A file that the user may
+    // not write is left as it is, with the reason in error.
     virtual bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                                  std::string& error) = 0;
     virtual bool Remove(const std::string& path) = 0;

@@ -96,4 +96,14 @@ std::optional<std::string> Utf8ToCp1252Exact(std::string_view text) {
     return Convert(text, true);
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        std::size_t len = DecodeUtf8(text, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 } // namespace quorvel

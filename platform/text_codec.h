@@ -18,4 +18,6 @@ std::string Utf8ToCp1252(std::string_view text);
 // As Utf8ToCp1252, but empty when the text cannot be represented exactly.
 std::optional<std::string> Utf8ToCp1252Exact(std::string_view text);
 
+bool IsValidUtf8(std::string_view text);
+
 } // namespace quorvel

@@ -39,6 +39,15 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
+std::optional<std::string> SectionOf(const std::string& line) {
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
+    return line.substr(1, line.size() - 2);
+}
+
+std::string ValueLine(const std::string& name, const std::string& value) {
+    return name + "=" + Escape(value);
+}
+
 void MakeFolders(const std::string& path) {
     for (std::size_t i = 1; i < path.size(); ++i)
         if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
@@ -67,60 +76,75 @@ std::string IniRegistry::SectionName(RegistryRoot root, const std::string& key) 
 }
 
 void IniRegistry::Load() {
-    sections_.clear();
     std::string error;
     auto bytes = ReadNativeFile(path_, error);
-    if (!bytes) return;
-    Section* current = nullptr;
-    for (const std::string& line : SplitLines(*bytes)) {
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = &sections_[line.substr(1, line.size() - 2)];
-        } else if (auto eq = line.find('='); current && eq != std::string::npos) {
-            (*current)[line.substr(0, eq)] = Unescape(line.substr(eq + 1));
-        }
-    }
+    lines_ = bytes ? SplitLines(*bytes) : std::vector<std::string>();
 }
 
 bool IniRegistry::Save() {
     std::string text;
-    for (const auto& [name, values] : sections_) {
-        text += "[" + name + "]\n";
-        for (const auto& [key, value] : values)
-            text += key + "=" + Escape(value) + "\n";
-    }
+    for (const std::string& line : lines_)
+        text += line + "\n";
     MakeFolders(path_);
     std::string error;
     return WriteNativeFileAtomic(path_, text, error);
 }
 
+// A key given twice holds the values of both; the last line of a value
+// holds it.
+IniRegistry::Place IniRegistry::Find(const std::string& section,
+                                     const std::string& valueName) const {
+    Place place;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i];
+        if (auto name = SectionOf(line)) {
+            inSection = *name == section;
+            if (inSection) place.sectionEnd = i;
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (!inSection || eq == std::string::npos) continue;
+        place.sectionEnd = i;
+        if (line.compare(0, eq, valueName) == 0 && eq == valueName.size()) place.value = i;
+    }
+    return place;
+}
+
 bool IniRegistry::KeyExists(RegistryRoot root, const std::string& key) {
     Load();
-    return sections_.count(SectionName(root, key)) != 0;
+    return Find(SectionName(root, key), "").sectionEnd != std::string::npos;
 }
 
 bool IniRegistry::WriteString(RegistryRoot root, const std::string& key, const std::string& name,
                               const std::string& value, bool createKey) {
     Load();
-    std::string section = SectionName(root, key);
-    if (!createKey && sections_.count(section) == 0) return false;
-    Section& values = sections_[section];
+    const std::string section = SectionName(root, key);
     const std::string valueName = name.empty() ? "@" : name;
-    // A value that is already stored leaves the file alone: the main timer
-    // writes the same value five times a second.
-    auto stored = values.find(valueName);
-    if (stored != values.end() && stored->second == value) return true;
-    values[valueName] = value;
+    const std::string line = ValueLine(valueName, value);
+    const Place place = Find(section, valueName);
+    if (place.value != std::string::npos) {
+        // A value that is already stored leaves the file alone: the main
+        // timer writes the same value five times a second.
+        if (lines_[place.value] == line) return true;
+        lines_[place.value] = line;
+    } else if (place.sectionEnd != std::string::npos) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd) + 1, line);
+    } else {
+        if (!createKey) return false;
+        lines_.push_back("[" + section + "]");
+        lines_.push_back(line);
+    }
     return Save();
 }
 
 std::optional<std::string> IniRegistry::ReadString(RegistryRoot root, const std::string& key,
                                                    const std::string& name) {
     Load();
-    auto section = sections_.find(SectionName(root, key));
-    if (section == sections_.end()) return std::nullopt;
-    auto value = section->second.find(name.empty() ? "@" : name);
-    if (value == section->second.end()) return std::nullopt;
-    return value->second;
+    const std::string valueName = name.empty() ? "@" : name;
+    const Place place = Find(SectionName(root, key), valueName);
+    if (place.value == std::string::npos) return std::nullopt;
+    return Unescape(lines_[place.value].substr(valueName.size() + 1));
 }
 
 } // namespace quorvel

@@ -1,8 +1,9 @@
 #pragma once
 // The registry kept as a text file: one section per key ("[ROOT\key]"),
-// one "name=value" line per value, the default value named "@".
-#include <map>
+// one "name=value" line per value, the default value named "@". Any other
+// line (a comment, a blank line) is kept where it stands.
 #include <string>
+#include <vector>
 
 #include "platform/registry.h"
 
@@ -21,13 +22,19 @@ class IniRegistry : public Registry {
     static std::string UserConfigFolder();
 
   private:
-    using Section = std::map<std::string, std::string>;
+    // Where a value of a section stands in the lines: its own line, and the
+    // line after which a new value of the section goes; npos for none.
+    struct Place {
+        std::size_t value = std::string::npos;
+        std::size_t sectionEnd = std::string::npos;
+    };
     void Load();
     bool Save();
+    Place Find(const std::string& section, const std::string& valueName) const;
     static std::string SectionName(RegistryRoot root, const std::string& key);
 
     std::string path_;
-    std::map<std::string, Section> sections_;
+    std::vector<std::string> lines_; // the file's lines, as they stand
 };
 
 } // namespace quorvel

@@ -1,8 +1,11 @@
 #include "platform/linux/linux_file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,11 +57,43 @@ std::optional<std::string> FinalTarget(std::string path) {
     return std::nullopt;
 }
 
+// A temporary is named "<file>.tmp<process>-XXXXXX" after the process that
+// writes it, so that a save can tell a live temporary of another program
+// from one that a killed save left.
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryLetters = 6; // the XXXXXX of mkstemp
+// Earlier versions named no process ("<file>.tmpXXXXXX"); theirs are left
+// for as long as a save could still be writing them.
+constexpr time_t kUnnamedLeftoverAge = 10 * 60;
+
+bool AreTemporaryLetters(std::string_view letters) {
+    return letters.size() == kTemporaryLetters &&
+           std::all_of(letters.begin(), letters.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
+// The writer named by what follows "<file>.tmp" in a temporary's name: its
+// process, 0 for an earlier version's temporary, nothing for another name.
+std::optional<pid_t> WriterOf(std::string_view tail) {
+    if (AreTemporaryLetters(tail)) return 0;
+    std::size_t dash = tail.find('-');
+    if (dash == 0 || dash > 9 || !AreTemporaryLetters(tail.substr(dash + 1))) return std::nullopt;
+    pid_t writer = 0;
+    for (char c : tail.substr(0, dash)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        writer = writer * 10 + (c - '0');
+    }
+    return writer > 0 ? std::optional<pid_t>(writer) : std::nullopt;
+}
+
+bool HasEnded(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
 
 // Temporary files of earlier saves of this file that never reached their
-// rename (the program was killed in between) are removed.
+// rename (the program was killed in between) are removed; those of a save
+// that may still be running are left to it.
 void RemoveLeftoverTemporaries(const std::string& path) {
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -66,24 +101,44 @@ void RemoveLeftoverTemporaries(const std::string& path) {
                          std::string(kTemporarySuffix);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    std::vector<std::string> leftovers;
+    std::vector<std::pair<std::string, pid_t>> temporaries;
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) continue;
-        std::string_view letters = name.substr(prefix.size());
-        bool made = true;
-        for (char c : letters)
-            made = made &&
-                   ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-        if (made) leftovers.emplace_back(name);
+        if (!name.starts_with(prefix)) continue;
+        if (auto writer = WriterOf(name.substr(prefix.size())))
+            temporaries.emplace_back(std::string(name), *writer);
     }
     ::closedir(dir);
-    for (const std::string& name : leftovers) {
-        std::string leftover = (slash == std::string::npos ? std::string() : folder) + name;
+    const time_t now = ::time(nullptr);
+    for (const auto& [name, writer] : temporaries) {
+        std::string temporary = (slash == std::string::npos ? std::string() : folder) + name;
         struct stat st {};
-        if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(leftover.c_str());
+        if (::lstat(temporary.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (writer == 0 ? now - st.st_mtime > kUnnamedLeftoverAge : HasEnded(writer))
+            ::unlink(temporary.c_str());
     }
+}
+
+bool InGroup(gid_t group) {
+    if (group == ::getegid()) return true;
+    int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    count = ::getgroups(count, groups.data());
+    groups.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// Whether the user may write the existing file, as the system sees it. Root
+// may write any file; a file whose permissions give root's class (owner,
+// group or others) no write permission was protected from it all the same.
+int WriteRefusal(const std::string& path, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (::geteuid() != 0) return 0;
+    const mode_t bit = st.st_uid == 0 ? S_IWUSR : InGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
+    return (st.st_mode & bit) != 0 ? 0 : EACCES;
 }
 
 } // namespace
@@ -124,21 +179,28 @@ bool WriteNativeFileAtomic(const std::string& path, std::string_view bytes, std:
         return false;
     }
     const std::string& nativePath = *target;
+    struct stat old {};
+    mode_t mode = 0644;
+    if (::stat(nativePath.c_str(), &old) == 0) {
+        // The rename would replace a file that the user may not write; the
+        // user who made it read-only meant to keep it.
+        if (int refusal = WriteRefusal(nativePath, old)) {
+            error = std::strerror(refusal);
+            return false;
+        }
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     RemoveLeftoverTemporaries(nativePath);
-    std::string temp = nativePath + std::string(kTemporarySuffix) + "XXXXXX";
+    std::string temp = nativePath + std::string(kTemporarySuffix) + std::to_string(::getpid()) +
+                       "-" + std::string(kTemporaryLetters, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = Reason();
         return false;
-    }
-    struct stat old {};
-    mode_t mode = 0644;
-    if (::stat(nativePath.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
-    else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
     }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     if (!ok) error = Reason();

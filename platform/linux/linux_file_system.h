@@ -17,8 +17,11 @@ class LinuxFileSystem : public FileSystem {
 
 // The same atomic write for native (UTF-8) paths, shared with the other
 // Linux services that keep files of their own. Through a symbolic link the
-// linked file is replaced and the link stays; temporary files that an
-// earlier, killed save of the same file left behind are removed.
+// linked file is replaced and the link stays. A file that the user may not
+// write (for root: one whose permissions give root's class no write
+// permission) is refused with "Permission denied". Temporary files that an
+// earlier, killed save of the same file left behind are removed; those of
+// another program saving it at the same moment are not.
 bool WriteNativeFileAtomic(const std::string& nativePath, std::string_view bytes,
                            std::string& error);
 std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::string& error);

@@ -132,18 +132,33 @@ TEST(Startup, ACommandLinePathWithoutAFileOpensNothingAndSaysNothing) {
 }
 
 // The name cannot be held as Windows-1252 text, so the file cannot be
-// opened under it: the user is told which file it was.
-TEST(Startup, ACommandLineNameThatIsNotWindows1252IsReported) {
-    AppFixture f;
-    f.fake.app.TakeCommandLine({"/w/\xe6\x97\xa5\xe6\x9c\xac.gro"}); // two CJK letters
-    ASSERT_TRUE(f.fake.app.ArgumentIsForeign(0));
-    f.PutProject(f.fake.app.Argument(0), "G ATmega8535"); // its nearest name opens nothing
-    TForm1& form = f.Start();
-    EXPECT_EQ(form.ProjectKind, 0);
-    ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
-    EXPECT_EQ(f.fake.dialogs.Messages[0].Text,
-              "Impossible de lire le fichier \"/w/??.gro\" : son nom contient des caract\xe8res "
-              "hors du jeu Windows-1252");
+// opened under it: the user is told which file it was, and why: a name of
+// characters outside the set, or bytes that are no text in the system's
+// encoding (a Latin-1 name from an old archive).
+TEST(Startup, ACommandLineNameThatCannotBeHeldIsReportedWithItsReason) {
+    struct Case {
+        std::string argument, shown, reason;
+    };
+    const Case cases[] = {
+        {"/w/\xe6\x97\xa5\xe6\x9c\xac.gro", "/w/??.gro", // two CJK letters
+         "son nom contient des caract\xe8res hors du jeu Windows-1252"},
+        {"/w/\xe9t\xe9.gro", "/w/\xe9t\xe9.gro", // "été" in Latin-1
+         "son nom n'est pas valide dans le codage du syst\xe8me"},
+        {"/w/\xe6\x97\xa5\xe9.gro", "/w/?\xe9.gro",
+         "son nom n'est pas valide dans le codage du syst\xe8me"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        AppFixture f;
+        f.fake.app.TakeCommandLine({c.argument});
+        ASSERT_TRUE(f.fake.app.ArgumentIsForeign(0));
+        f.PutProject(f.fake.app.Argument(0), "G ATmega8535"); // its nearest name opens nothing
+        TForm1& form = f.Start();
+        EXPECT_EQ(form.ProjectKind, 0);
+        ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+        EXPECT_EQ(f.fake.dialogs.Messages[0].Text,
+                  "Impossible de lire le fichier \"" + c.shown + "\" : " + c.reason);
+    }
 
     AppFixture plain;
     plain.fake.app.TakeCommandLine({"/w/\xc3\xa9t\xc3\xa9.gro"}); // UTF-8 of "été"
