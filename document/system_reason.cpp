@@ -52,4 +52,12 @@ std::string SystemReasonText(Language language, int errorNumber) {
     return Utf8ToCp1252(std::strerror(errorNumber));
 }
 
+std::string SystemReasonText(Language language, const std::string& systemWords) {
+    for (const Reason& r : kReasons) {
+        if (systemWords == Utf8ToCp1252(std::strerror(r.number)))
+            return SystemReasonText(language, r.number);
+    }
+    return systemWords;
+}
+
 } // namespace quorvel

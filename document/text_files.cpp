@@ -1,9 +1,12 @@
 #include "document/text_files.h"
 
+#include "document/system_reason.h"
+
 namespace quorvel {
 
 std::string FileReadFailedText(Language language, const std::string& path,
-                               const std::string& reason) {
+                               const std::string& systemReason) {
+    const std::string reason = SystemReasonText(language, systemReason);
     switch (language) {
     case Language::English:
         return "Cannot read the file \"" + path + "\": " + reason;
@@ -37,7 +40,8 @@ std::string UndecodableFileNameReason(Language language) {
 }
 
 std::string FileWriteFailedText(Language language, const std::string& path,
-                                const std::string& reason) {
+                                const std::string& systemReason) {
+    const std::string reason = SystemReasonText(language, systemReason);
     switch (language) {
     case Language::English:
         return "Cannot write the file \"" + path + "\": " + reason +

@@ -115,7 +115,9 @@ TEST(ProtectedFiles, AReadOnlyFileIsLeftByteForByteAndTheUserIsTold) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_THAT(messages[0].Text, HasSubstr("Impossible d'\xe9"
                                                 "crire le fichier \"" +
-                                                program.folder + c.file + "\" : "));
+                                                program.folder + c.file +
+                                                "\" : permission refus\xe9"
+                                                "e. Le fichier"));
         EXPECT_THAT(messages[0].Text, HasSubstr(". Le fichier pr\xe9"
                                                 "c\xe9"
                                                 "dent est inchang\xe9."));

@@ -101,7 +101,9 @@ TEST_F(LoadSettingsTest, AnUnreadableFileIsReportedAndRefused) {
     fs.FailReads.insert("/q/repertoire.txt");
     EXPECT_FALSE(Load());
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_NE(dialogs.Messages[0].Text.find("Permission denied"), std::string::npos);
+    EXPECT_NE(dialogs.Messages[0].Text.find("permission refus\xe9"
+                                            "e"),
+              std::string::npos);
 }
 
 } // namespace
