@@ -41,6 +41,25 @@ struct DebugFixture : AppFixture {
         return !F1().Connection1.Enabled && F1().DconnectionavecleC1.Enabled &&
                F1().VisualisationES1.Enabled;
     }
+    // A flowchart built without the debug link (the run modes are offered),
+    // in step mode: the main timer shows the Step button.
+    void ChooseStepMode() {
+        windows->Form22.RadioButton1.SetChecked(false);
+        windows->Form22.RadioButton2.SetChecked(true);
+        windows->Form2.RadioButton2.SetChecked(true);
+        F1().ModePasPas1Click();
+        Tick(200);
+        ASSERT_TRUE(F1().BitBtn7.Visible);
+    }
+    // The fullest table: 80 named slots, slot s holding s.
+    void NameAllSlots() {
+        slots.clear();
+        for (int s = 1; s <= 80; ++s) {
+            F1().MonitoredNameTable[s] = "v" + std::to_string(s);
+            slots.push_back(s);
+            values.Monitored[s] = static_cast<std::uint16_t>(s);
+        }
+    }
     TColor StepFrame(int col, int row) {
         int G = F1().GrafcetCellSize;
         return F1().Image1.Canvas.Pixel(col * G + 1, row * G + 1);
@@ -144,12 +163,7 @@ TEST(DebugConnection, GiveUpClosesTheIoWindowButOnAnAvrGrafcet) {
 TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
     DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
     TForm1& f1 = f.F1();
-    f.windows->Form22.RadioButton1.SetChecked(false);
-    f.windows->Form22.RadioButton2.SetChecked(true);
-    f.windows->Form2.RadioButton2.SetChecked(true); // flowchart
-    f1.ModePasPas1Click();
-    f.Tick(200); // the main timer shows the Step button
-    ASSERT_TRUE(f1.BitBtn7.Visible);
+    f.ChooseStepMode();
     f1.BitBtn7Click(); // not connected: nothing
     EXPECT_FALSE(f1.Timer2.Enabled);
     f.values.BlockPosition = 1 * 256 + 0;
@@ -175,19 +189,9 @@ TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
 TEST(DebugConnection, StepModeReadsALongFrameToItsEnd) {
     DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
     TForm1& f1 = f.F1();
-    f.windows->Form22.RadioButton1.SetChecked(false);
-    f.windows->Form22.RadioButton2.SetChecked(true);
-    f.windows->Form2.RadioButton2.SetChecked(true);
-    f.slots.clear();
-    for (int s = 1; s <= 80; ++s) {
-        f1.MonitoredNameTable[s] = "v" + std::to_string(s);
-        f.slots.push_back(s);
-        f.values.Monitored[s] = static_cast<std::uint16_t>(s);
-    }
+    f.NameAllSlots();
     f.values.BlockPosition = 3;
-    f1.ModePasPas1Click();
-    f.Tick(200);
-    ASSERT_TRUE(f1.BitBtn7.Visible);
+    f.ChooseStepMode();
     f1.Connection1Click();
     f.Tick(2000);
     EXPECT_FALSE(f1.Timer2.Enabled);
@@ -257,6 +261,65 @@ TEST(DebugConnection, WirelessSamplesShowTheBlockAndPorts) {
     EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "read_val"), "true");
     f1.DconnectionavecleC1Click();
     EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "end_msp"), "true");
+}
+
+// Without a parallel port, a sample that the companion leaves is the
+// board's answer: the menu connects, the block frame follows the samples
+// and Déconnexion ends the companion's session.
+TEST(DebugConnection, WirelessBoardWithoutAPortConnectsOnTheCompanionsSample) {
+    DebugFixture f("PIC", "O PIC16F877", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.fake.services.parallelPort = nullptr;
+    f1.BREVANWIFI1.Checked = true;
+    f1.BREVANLPT1.Checked = false;
+    FakeRegistry& reg = f.fake.registry;
+    reg.Keys.insert({RegistryRoot::LocalMachine, BrevanWifiKey});
+    auto sample = [&](const char* map) {
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "val_update"}] = "true";
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "map"}] = map;
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "valeur1"}] = "1";
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "valeur2"}] = "0";
+    };
+    const int W = f1.FlowCellWidth, H = f1.FlowCellHeight;
+    auto frameAt = [&](int col, int row) {
+        return f1.Image22.Canvas.Pixel(col * W + 1, row * H + 1);
+    };
+    sample("0");
+    f1.Connection1Click();
+    f.Tick(70); // the request that Connexion raised: no answer yet
+    EXPECT_FALSE(f.Connected());
+    sample("513"); // column 1, row 2
+    f.Tick(200);
+    EXPECT_TRUE(f.Connected());
+    EXPECT_EQ(frameAt(1, 2), clRed);
+    f.Tick(200); // the main timer keeps the frame while connected
+    EXPECT_EQ(frameAt(1, 2), clRed);
+    sample("259"); // column 3, row 1
+    f.Tick(200);
+    EXPECT_EQ(frameAt(1, 2), 0xF0CAA6u);
+    EXPECT_EQ(frameAt(3, 1), clRed);
+    f1.DconnectionavecleC1Click();
+    EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "end_msp"), "true");
+    EXPECT_FALSE(f.Connected() || f1.Timer2.Enabled);
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+}
+
+// "Mode continu" takes effect at once, even when the monitor ticks before
+// the main timer has hidden the Step button.
+TEST(DebugConnection, ContinuousModeAfterStepModeKeepsTheMonitorRunning) {
+    DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.ChooseStepMode();
+    f1.Connection1Click();
+    f.Tick(400);
+    ASSERT_FALSE(f1.Timer2.Enabled);
+    f1.Modecontinu1Click();
+    ASSERT_TRUE(f1.BitBtn7.Visible); // until the main timer's next tick
+    f1.Timer2Timer();
+    EXPECT_TRUE(f1.Timer2.Enabled);
+    const int frames = f.board.FramesStarted();
+    f.Tick(1000);
+    EXPECT_GT(f.board.FramesStarted(), frames + 5);
 }
 
 } // namespace
