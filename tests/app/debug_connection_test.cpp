@@ -1,5 +1,6 @@
 // The debug menu and the monitor tick against a simulated board.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "app_fixture.h"
 #include "codegen/debug_frame.h"
@@ -320,6 +321,35 @@ TEST(DebugConnection, ContinuousModeAfterStepModeKeepsTheMonitorRunning) {
     const int frames = f.board.FramesStarted();
     f.Tick(1000);
     EXPECT_GT(f.board.FramesStarted(), frames + 5);
+}
+
+// The live display rewrites each variable row in place at every tick: a
+// long session keeps the I/O window's record of texts, and the memory of
+// the process, as they were after its first ticks.
+TEST(DebugConnection, ALongSessionWithEightyVariablesKeepsItsMemory) {
+    DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.NameAllSlots();
+    f.values.BlockPosition = 1 * 256 + 2;
+    f.board.RecordWrites = false;
+    f1.Connection1Click();
+    auto heapInUse = [] {
+        struct mallinfo2 m = mallinfo2();
+        return static_cast<long>(m.uordblks + m.hblkhd);
+    };
+    const TCanvas& io = f.windows->Form23.Surface.Canvas;
+    for (int tick = 0; tick < 100; ++tick)
+        f.Tick();
+    ASSERT_TRUE(f.Connected());
+    const std::size_t runs = io.Texts().size(), pageRuns = f1.Image22.Canvas.Texts().size();
+    const long heap = heapInUse();
+    for (int tick = 0; tick < 10000; ++tick)
+        f.Tick();
+    EXPECT_GT(f.board.FramesFinished(), 1000);
+    EXPECT_EQ(io.Texts().size(), runs);
+    EXPECT_LE(runs, 2u * 80u);
+    EXPECT_EQ(f1.Image22.Canvas.Texts().size(), pageRuns);
+    EXPECT_LT(heapInUse() - heap, 256 * 1024);
 }
 
 } // namespace
