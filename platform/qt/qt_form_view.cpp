@@ -224,8 +224,13 @@ class DialogWindow : public QDialog {
   public:
     DialogWindow(QtHost& host, Form& form, QWidget* parent)
         : QDialog(parent), host_(host), form_(form) {}
+    std::function<void()> OnShown; // the frame is known from here on
 
   protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (OnShown) OnShown();
+    }
     // Escape presses the form's cancel button when it has one.
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Escape) {
@@ -349,6 +354,7 @@ FormView::FormView(QtHost& host, Form& form, bool mainWindow)
         window_ = window;
     } else {
         auto* dialog = new DialogWindow(host, form, nullptr);
+        dialog->OnShown = [this] { SyncGeometry(); };
         dialog->setModal(true);
         client_ = dialog;
         window_ = dialog;
@@ -763,16 +769,21 @@ void FormView::SyncMenu(MenuItem& item) {
 // and Top place the frame; both 0 leave the place to the window system.
 void FormView::SyncGeometry() {
     const Form& f = form_;
-    FormGeometry g{f.Left, f.Top, f.Width, f.Height, f.ClientWidth, f.ClientHeight};
+    QWidget* w = window_;
+    FormGeometry g{f.Left,
+                   f.Top,
+                   f.Width,
+                   f.Height,
+                   f.ClientWidth,
+                   f.ClientHeight,
+                   w->frameGeometry().width() - w->width(),
+                   w->frameGeometry().height() - w->height()};
     if (shownGeometry_ == g) return;
     shownGeometry_ = g;
-    QWidget* w = window_;
-    const int frameWidth = w->frameGeometry().width() - w->width();
-    const int frameHeight = w->frameGeometry().height() - w->height();
     const int width =
-        g.width > 0 && g.width != g.clientWidth ? g.width - frameWidth : g.clientWidth;
+        g.width > 0 && g.width != g.clientWidth ? g.width - g.frameWidth : g.clientWidth;
     const int height =
-        g.height > 0 && g.height != g.clientHeight ? g.height - frameHeight : g.clientHeight;
+        g.height > 0 && g.height != g.clientHeight ? g.height - g.frameHeight : g.clientHeight;
     const QSize size(std::max(width, 120), std::max(height, 60));
     if (f.Border != BorderStyle::Sizeable)
         w->setFixedSize(size);

@@ -48,9 +48,12 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
-// A dialog window's place and size as its form model holds them.
+// A dialog window's place and size as its form model holds them, with the
+// size of the frame that the window system puts around it (known once the
+// window is shown).
 struct FormGeometry {
     int left = 0, top = 0, width = 0, height = 0, clientWidth = 0, clientHeight = 0;
+    int frameWidth = 0, frameHeight = 0;
     bool operator==(const FormGeometry&) const = default;
 };
 
@@ -77,7 +80,7 @@ class FormView {
     void FillMenu(QMenu* menu, MenuItem& item);
     void SyncControl(Control& control, QWidget* widget);
     // Places and sizes a dialog window as its model says, whenever the model
-    // changes it.
+    // or the window's frame changes.
     void SyncGeometry();
     void SyncMenu(MenuItem& item);
     void ShowPopup(PopupMenu& popup, QWidget* at, int x, int y);
