@@ -409,6 +409,9 @@ class TForm1 : public Form {
     void Modecontinu1Click();
     void ModePasPas1Click();
     void BitBtn7Click();
+    // The run mode as the menu has it: the Step button follows it only at
+    // the main timer's next tick.
+    bool StepModeChosen() const { return ModePasPas1.Checked && ModePasPas1.Visible; }
     void Aproposde1Click();
     void Aide2Click();
     // ---- transfer to the tool chain (the buttons BitBtn1, BitBtn6 and Ctrl+F10) ----

@@ -171,7 +171,7 @@ void TForm1::Timer2Timer() {
     AppWindows& w = Windows();
     if (BREVANWIFI1.Checked) Timer2.Interval = 200;
     if (ChipFamily == "AT" || BREVANLPT1.Checked) Timer2.Interval = 100;
-    const bool stepMode = BitBtn7.Visible;
+    const bool stepMode = StepModeChosen();
     if (stepMode) Timer2.Enabled = false;
     auto family = LinkFamilyOfChip(w.Form2.ComboBox1.Text);
     if (!family || (ProjectKind != 1 && ProjectKind != 2)) return;
@@ -193,8 +193,10 @@ void TForm1::Timer2Timer() {
     }
     if (wireless) {
         int named = static_cast<int>(NamedSlotsOf(SlotNames(MonitoredNameTable)).size());
-        if (Wireless.TakeSample(named, ExecutingBlockPos) == WirelessSample::Malformed &&
-            Wireless.ReportMalformed())
+        const WirelessSample sample = Wireless.TakeSample(named, ExecutingBlockPos);
+        // Without a port the companion's samples are the board's only answer.
+        if (Wireless.SampleFromCompanion()) SetDebugMenuConnected(DebugMenuItems());
+        if (sample == WirelessSample::Malformed && Wireless.ReportMalformed())
             Warn(MalformedSampleText(FileAccess().language));
         BoardPortValues = Wireless.Ports();
     }

@@ -65,9 +65,9 @@ void TForm1::Timer1Timer() {
         Modecontinu1.Checked = true;
     }
     if (f2.RadioButton2.Checked()) Modecontinu1.Visible = ModePasPas1.Visible = true;
-    Configuration1.Enabled = BREVANLPT1.Checked;                  // 5
-    BitBtn7.Visible = ModePasPas1.Checked && ModePasPas1.Visible; // 6
-    if (!Miseaupoint1.Enabled) {                                  // 7
+    Configuration1.Enabled = BREVANLPT1.Checked; // 5
+    BitBtn7.Visible = StepModeChosen();          // 6
+    if (!Miseaupoint1.Enabled) {                 // 7
         const std::string key = "\\SOFTWARE\\BREVAN-Wifi\\";
         if (s.registry.KeyExists(RegistryRoot::LocalMachine, key))
             s.registry.WriteString(RegistryRoot::LocalMachine, key, "end_msp", "true", false);

@@ -10,40 +10,11 @@
 # (1280 x 1024). The program folder is copied to a scratch folder first, so
 # the runs change neither it nor the user's registry and desktop files.
 set -euo pipefail
-if [ $# -lt 1 ]; then
-    echo "usage: $0 BUILD_DIR [RUNS]" >&2
-    exit 2
-fi
-build=$(realpath "$1")
+. "$(dirname "$0")/scratch_run.sh"
+take_build "[RUNS]" "start_probe start_baseline" "$@"
 runs=${2:-21}
-for f in "$build/quorvel/quorvel" "$build/bin/start_probe" "$build/bin/start_baseline"; do
-    [ -x "$f" ] || { echo "$0: $f is missing (build the start_probe and start_baseline targets)" >&2; exit 2; }
-done
 
-scratch=$(mktemp -d /tmp/quorvel-start-XXXXXX)
-xvfb=""
-cleanup() {
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    if [ -e /tmp/.X11-unix/X96 ] || [ -e /tmp/.X96-lock ]; then
-        echo "$0: display :96 is in use; run with DISPLAY=:96 to time on it" >&2
-        exit 2
-    fi
-    Xvfb :96 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb=$!
-    export DISPLAY=:96
-    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X96 ] && break; sleep 0.1; done
-    [ -e /tmp/.X11-unix/X96 ] || { echo "$0: Xvfb did not start on :96" >&2; exit 2; }
-fi
-
-cp -r "$build/quorvel" "$scratch/program"
-cp "$build/bin/start_probe" "$scratch/program/"
-export XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+prepare_scratch_run start start_probe 96
 
 # One run: the milliseconds from just before the start to the first paint.
 run() {

@@ -224,6 +224,14 @@ void TCanvas::DropTextsIn(int x1, int y1, int x2, int y2) {
                   [&](const TextRun& t) { return t.X >= x1 && t.X < x2 && t.Y >= y1 && t.Y < y2; });
 }
 
+void TCanvas::DropTextsCoveredBy(const TRect& box) {
+    std::erase_if(texts_, [&](const TextRun& t) {
+        const TRect& r = t.Box;
+        return r.Width() > 0 && r.Height() > 0 && r.Left >= box.Left && r.Right <= box.Right &&
+               r.Top >= box.Top && r.Bottom <= box.Bottom;
+    });
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Hold();
     Order(x1, x2);
@@ -294,14 +302,18 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     TextInk ink = textPainter->Render(x, y, text, Font, width_, height_);
     const TRect box = Clipped(ink.Box.Left, ink.Box.Top, ink.Box.Right, ink.Box.Bottom);
     const std::size_t wide = static_cast<std::size_t>(std::max(box.Width(), 0));
-    if (box == ink.Box && box.Height() > 0 && ink.Ink.size() == wide * box.Height()) {
-        if (opaque) FillSpan(box.Left, box.Top, box.Right, box.Bottom, Brush.Color);
+    const bool placed = box == ink.Box && box.Height() > 0 && ink.Ink.size() == wide * box.Height();
+    if (placed) {
+        if (opaque) {
+            FillSpan(box.Left, box.Top, box.Right, box.Bottom, Brush.Color);
+            DropTextsCoveredBy(box);
+        }
         for (int y = box.Top; y < box.Bottom; ++y)
             for (int x = box.Left; x < box.Right; ++x)
                 if (ink.Ink[(y - box.Top) * wide + (x - box.Left)]) Plot(x, y, Font.Color);
         Changed(box.Left, box.Top, box.Right, box.Bottom);
     }
-    texts_.push_back({x, y, text, Font, Brush.Color, opaque});
+    texts_.push_back({x, y, text, Font, Brush.Color, opaque, placed ? box : TRect{}});
     ++revision_;
 }
 
@@ -333,6 +345,9 @@ void TCanvas::Draw(int x, int y, const TCanvas& source) {
     for (TextRun run : source.texts_) {
         run.X += x;
         run.Y += y;
+        const TRect& b = run.Box;
+        run.Box =
+            b.Width() > 0 ? Clipped(b.Left + x, b.Top + y, b.Right + x, b.Bottom + y) : TRect{};
         texts_.push_back(std::move(run));
     }
     ++revision_;

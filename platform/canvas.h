@@ -66,6 +66,7 @@ struct TextRun {
     TFont Font;
     TColor Background = clWhite;
     bool Opaque = true;
+    TRect Box; // the pixels it was placed on; empty when none of it was on the picture
 };
 
 // How a picture shrinks when it is stretched onto a smaller rectangle:
@@ -96,7 +97,8 @@ class TCanvas {
     void FrameRect(int x1, int y1, int x2, int y2); // one-pixel outline, brush colour
     void Ellipse(int x1, int y1, int x2, int y2);
     // Draws the text into the pixels with the current text painter and
-    // records the run.
+    // records the run. On an opaque background it covers the runs that lie
+    // wholly in its box, which leave the record.
     void TextOut(int x, int y, const std::string& text);
     // Copies another canvas at (x, y), pixels and texts.
     void Draw(int x, int y, const TCanvas& source);
@@ -124,7 +126,7 @@ class TCanvas {
     const std::uint8_t* SlotRows() const { return slots_.empty() ? nullptr : slots_.data(); }
     const std::vector<TColor>& Palette() const { return palette_; }
     const TColor* ColourRows() const { return colours_.empty() ? nullptr : colours_.data(); }
-    // The runs placed since the last fill over them.
+    // The runs placed since the last fill or opaque text over them.
     const std::vector<TextRun>& Texts() const { return texts_; }
     unsigned long Revision() const { return revision_; }
     // The parts changed since the last call, within the picture (none when
@@ -150,6 +152,7 @@ class TCanvas {
     void PenDot(int x, int y);
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
     void DropTextsIn(int x1, int y1, int x2, int y2);
+    void DropTextsCoveredBy(const TRect& box);
 
     int width_ = 0, height_ = 0, stride_ = 0;
     int penX_ = 0, penY_ = 0;

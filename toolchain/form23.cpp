@@ -3,9 +3,14 @@
 namespace quorvel {
 namespace {
 
+constexpr int kWindowWidth = 104;
+
+// A heading as wide as the window allows, in a font small enough that the
+// longest of its three languages ("Entradas/Salidas") fits.
 void Heading(Label& label, int x, int y, const char* text) {
-    label.SetBounds(x, y, 90, 13);
+    label.SetBounds(x, y, kWindowWidth - x, 13);
     label.Caption = text;
+    label.Font.Height = 10;
     label.Font.Bold = label.Font.Underline = true;
 }
 
@@ -14,9 +19,9 @@ void Heading(Label& label, int x, int y, const char* text) {
 TForm23::TForm23(Services& services) : Form(services, "TForm23") {
     Caption = "Visualisation E/S";
     Border = BorderStyle::Dialog;
-    ClientWidth = Width = 104;
+    ClientWidth = Width = kWindowWidth;
     ClientHeight = Height = 559;
-    Surface.SetBounds(0, 0, 104, 1400);
+    Surface.SetBounds(0, 0, kWindowWidth, 1400);
     Heading(Label5, 8, 0,
             "Entr\xe9"
             "es/Sorties");
@@ -33,7 +38,7 @@ TForm23::TForm23(Services& services) : Form(services, "TForm23") {
 void TForm23::PaintSurfaceOnce() {
     if (surfacePainted_) return;
     surfacePainted_ = true;
-    PaintWindowSurface(Surface.Canvas, 104, 1400, ColorValue);
+    PaintWindowSurface(Surface.Canvas, kWindowWidth, 1400, ColorValue);
 }
 
 void TForm23::Show(const IoDisplay& display) {

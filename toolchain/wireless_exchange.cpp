@@ -30,8 +30,9 @@ void WirelessExchange::Write(const std::string& name, const std::string& value) 
 }
 
 void WirelessExchange::Begin() {
-    malformed_ = reported_ = false;
-    if (KeyExists()) Write("val_update", "true");
+    malformed_ = reported_ = fromCompanion_ = false;
+    ownRequest_ = KeyExists();
+    if (ownRequest_) Write("val_update", "true");
 }
 
 void WirelessExchange::Toggle() {
@@ -45,9 +46,12 @@ void WirelessExchange::End() {
 }
 
 WirelessSample WirelessExchange::TakeSample(int namedSlots, std::uint16_t& executingBlockPos) {
+    fromCompanion_ = false;
     if (!KeyExists()) return WirelessSample::None;
     if (registry_.ReadString(kRoot, BrevanWifiKey, "val_update") != "true")
         return WirelessSample::None;
+    fromCompanion_ = !ownRequest_;
+    ownRequest_ = false;
     Write("nb_var", std::to_string(namedSlots));
     auto map = DecimalOf(registry_.ReadString(kRoot, BrevanWifiKey, "map"));
     auto ab = DecimalOf(registry_.ReadString(kRoot, BrevanWifiKey, "valeur1"));

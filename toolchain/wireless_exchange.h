@@ -37,6 +37,9 @@ class WirelessExchange {
     BoardPorts Ports() const;
     // True once per connection, for the first malformed sample.
     bool ReportMalformed();
+    // Whether the last TakeSample took a sample that the companion left: the
+    // first one after Begin may be the request that Begin raised itself.
+    bool SampleFromCompanion() const { return fromCompanion_; }
 
     std::int32_t RemotePortsAB = 0, RemotePortsCD = 0;
 
@@ -47,6 +50,8 @@ class WirelessExchange {
     Registry& registry_;
     bool malformed_ = false;
     bool reported_ = false;
+    bool ownRequest_ = false;
+    bool fromCompanion_ = false;
 };
 
 } // namespace quorvel

@@ -54,6 +54,7 @@ int RunProgram(int argc, char** argv, const std::function<void(AppWindows&)>& be
         auto family =
             std::string(test) == "pic" ? SimulatedBoard::Family::Pic : SimulatedBoard::Family::Avr;
         auto simulated = std::make_unique<SimulatedBoard>(family, 1000);
+        simulated->RecordWrites = false;
         board = simulated.get();
         port = std::move(simulated);
     } else {

@@ -1,9 +1,11 @@
 // What the Qt view costs the program on the offscreen platform: one tick of
 // the main window's timer with a Grafcet page and with a flowchart page
 // shown (the idle cost, five times a second), one click with a line tool on
-// a flowchart page, handled and painted, and a save with a flowchart page
-// shown. The program runs whole, on a project folder of its own in /tmp.
-// With --write-projects FOLDER it only writes its two projects there.
+// a flowchart page, handled and painted, a save with a flowchart page
+// shown, and the memory that a run of monitor ticks with the fullest table
+// of monitored variables adds. The program runs whole, on a project folder
+// of its own in /tmp, with a simulated board behind its port.
+// With --write-projects FOLDER it only writes its three projects there.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,14 +15,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
 #include "app/app_windows.h"
+#include "app/simulated_board_program.h"
 #include "document/columns.h"
 #include "document/project_document.h"
 #include "editor/cell_texts.h"
+#include "editor/flowchart_cells.h"
 #include "platform/fake/fake_services.h"
+#include "platform/fake/simulated_board.h"
 #include "platform/linux/linux_file_system.h"
 #include "platform/qt/qt_host.h"
 
@@ -71,6 +77,30 @@ std::string FlowchartProject() {
     return doc.ToText();
 }
 
+// An AVR flowchart whose four variable lines of 8 and 16 bits declare 20
+// names each: the 80 slots of the monitored table are all named.
+std::string SessionProject() {
+    LineBuffer doc;
+    ResetProjectDocument(doc);
+    doc.Set(0, "O ATmega16");
+    for (std::size_t row = PinLinesFirst; row <= PinLinesLast; ++row)
+        doc.Set(row, "E ");
+    int n = 0;
+    for (std::size_t line = VariableLinesFirst; line < VariableLinesFirst + 4; ++line) {
+        std::string names;
+        for (int slot = 0; slot < 20; ++slot) {
+            const std::string name = "VAR" + std::to_string(++n);
+            names = slot == 0 ? name : PaddedTo(names, 10 * slot - 1) + name;
+        }
+        doc.Set(line, names);
+    }
+    doc.Set(PeripheralFlagsLine, PaddedTo("", 199) + "*");
+    doc.Set(ClockLine, "6");
+    doc.Set(CellLineIndex(0, 1, 0, 0), std::string(kBeginMarker));
+    doc.Set(CellLineIndex(0, 1, 0, 1), std::string(kEndMarker));
+    return doc.ToText();
+}
+
 struct Program {
     Program() {
         char pattern[] = "/tmp/quorvel-bench-XXXXXX";
@@ -81,9 +111,12 @@ struct Program {
         Write(folder + "installation.txt", "family=AVR\nmode=Normal\n");
         Write(folder + "grafcet.gro", GrafcetProject());
         Write(folder + "flow.gro", FlowchartProject());
+        Write(folder + "session.gro", SessionProject());
         fake.app.Title = "QUORVEL";
         fake.app.ExeName = folder + "quorvel";
+        board.RecordWrites = false;
         windows = std::make_unique<AppWindows>(services);
+        board.NextFrame = SimulatedBoardProgram(windows->Form1);
     }
     ~Program() { std::filesystem::remove_all(folder); }
 
@@ -104,9 +137,10 @@ struct Program {
     FakeServices fake{{1280, 1024}};
     LinuxFileSystem files;
     QtHost host{fake.app};
+    SimulatedBoard board{SimulatedBoard::Family::Avr, 1000};
     Services services{fake.app,      host,           fake.dialogs, fake.shell,
                       fake.registry, fake.clock,     files,        fake.desktop,
-                      fake.printer,  fake.clipboard, {1280, 1024}};
+                      fake.printer,  fake.clipboard, {1280, 1024}, &board};
     std::unique_ptr<AppWindows> windows;
 };
 
@@ -177,6 +211,49 @@ void SaveFlowchart(benchmark::State& state) {
 }
 BENCHMARK(SaveFlowchart)->Unit(benchmark::kMillisecond);
 
+long HeapInUse() {
+    struct mallinfo2 m = mallinfo2();
+    return static_cast<long>(m.uordblks + m.hblkhd);
+}
+
+// Monitor ticks of a connection to a board that sends 80 variables, with the
+// I/O window shown, and the heap that the run adds to what the first 100
+// ticks left.
+void MonitorTicksEightyVariables(benchmark::State& state) {
+    program->Open("session.gro");
+    TForm1& form = program->windows->Form1;
+    TForm23& io = program->windows->Form23;
+    program->host.Dispatch([&] {
+        // What a compile with the debug link leaves.
+        form.CodeText.Append("// program");
+        program->windows->Form22.RadioButton1.SetChecked(true);
+        for (int slot = 1; slot <= 80; ++slot)
+            form.MonitoredNameTable[slot] = "VAR" + std::to_string(slot);
+        form.Connection1Click();
+        static_cast<Form&>(io).Show();
+    });
+    auto tick = [&] {
+        program->host.Dispatch([&] { form.Timer2.Fire(); });
+        QApplication::processEvents();
+    };
+    for (int warm = 0; warm < 100; ++warm)
+        tick();
+    if (!form.DconnectionavecleC1.Enabled) {
+        state.SkipWithError("the simulated board did not answer");
+        return;
+    }
+    const long heap = HeapInUse();
+    for (auto _ : state)
+        tick();
+    state.counters["heap_growth_KiB"] = static_cast<double>(HeapInUse() - heap) / 1024.0;
+    state.counters["io_text_runs"] = static_cast<double>(io.Surface.Canvas.Texts().size());
+    program->host.Dispatch([&] {
+        io.Hide();
+        form.DconnectionavecleC1Click();
+    });
+}
+BENCHMARK(MonitorTicksEightyVariables)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+
 } // namespace
 } // namespace quorvel
 
@@ -185,6 +262,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--write-projects") {
         quorvel::Write(std::string(argv[2]) + "/grafcet.gro", quorvel::GrafcetProject());
         quorvel::Write(std::string(argv[2]) + "/flow.gro", quorvel::FlowchartProject());
+        quorvel::Write(std::string(argv[2]) + "/session.gro", quorvel::SessionProject());
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

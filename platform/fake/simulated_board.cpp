@@ -13,7 +13,7 @@ bool SimulatedBoard::Open(ParallelPortError& error) {
 }
 
 void SimulatedBoard::WriteData(std::uint8_t value) {
-    Writes.push_back(value);
+    if (RecordWrites) Writes.push_back(value);
     if (LatencyUs == 0) {
         AdvanceTo(now_);
         See(value);

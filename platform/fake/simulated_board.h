@@ -45,7 +45,9 @@ class SimulatedBoard : public ParallelPort {
     int FramesStarted() const { return framesStarted_; }
     int FramesFinished() const { return framesFinished_; }
     int Resets() const { return resets_; }
-    std::vector<std::uint8_t> Writes; // every byte the PC wrote
+    std::vector<std::uint8_t> Writes; // every byte the PC wrote, while RecordWrites
+    // Off for a board that runs for long (the program's test board).
+    bool RecordWrites = true;
 
   private:
     enum class State { Out, WaitHigh, WaitLow, WaitRelease };

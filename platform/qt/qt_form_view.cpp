@@ -224,8 +224,13 @@ class DialogWindow : public QDialog {
   public:
     DialogWindow(QtHost& host, Form& form, QWidget* parent)
         : QDialog(parent), host_(host), form_(form) {}
+    std::function<void()> OnShown; // the frame is known from here on
 
   protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (OnShown) OnShown();
+    }
     // Escape presses the form's cancel button when it has one.
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Escape) {
@@ -339,7 +344,8 @@ template <class F> void FormView::UserAction(Control& control, F&& action) {
     host_.Dispatch(std::forward<F>(action));
 }
 
-FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), form_(form) {
+FormView::FormView(QtHost& host, Form& form, bool mainWindow)
+    : host_(host), form_(form), mainWindow_(mainWindow) {
     if (mainWindow) {
         auto* window = new MainWindow(host, form);
         client_ = new QWidget(window);
@@ -348,13 +354,10 @@ FormView::FormView(QtHost& host, Form& form, bool mainWindow) : host_(host), for
         window_ = window;
     } else {
         auto* dialog = new DialogWindow(host, form, nullptr);
+        dialog->OnShown = [this] { SyncGeometry(); };
         dialog->setModal(true);
         client_ = dialog;
         window_ = dialog;
-        if (form.Border != BorderStyle::Sizeable)
-            dialog->setFixedSize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
-        else
-            dialog->resize(std::max(form.ClientWidth, 120), std::max(form.ClientHeight, 60));
     }
     if (form.Icon.Width() > 0) window_->setWindowIcon(ToIcon(form.Icon));
     for (Control* child : form.Children())
@@ -761,8 +764,37 @@ void FormView::SyncMenu(MenuItem& item) {
     }
 }
 
+// The client size is ClientWidth x ClientHeight, unless Width or Height
+// says otherwise: they count the window's frame, as the toolkit does. Left
+// and Top place the frame; both 0 leave the place to the window system.
+void FormView::SyncGeometry() {
+    const Form& f = form_;
+    QWidget* w = window_;
+    FormGeometry g{f.Left,
+                   f.Top,
+                   f.Width,
+                   f.Height,
+                   f.ClientWidth,
+                   f.ClientHeight,
+                   w->frameGeometry().width() - w->width(),
+                   w->frameGeometry().height() - w->height()};
+    if (shownGeometry_ == g) return;
+    shownGeometry_ = g;
+    const int width =
+        g.width > 0 && g.width != g.clientWidth ? g.width - g.frameWidth : g.clientWidth;
+    const int height =
+        g.height > 0 && g.height != g.clientHeight ? g.height - g.frameHeight : g.clientHeight;
+    const QSize size(std::max(width, 120), std::max(height, 60));
+    if (f.Border != BorderStyle::Sizeable)
+        w->setFixedSize(size);
+    else if (w->size() != size)
+        w->resize(size);
+    if ((g.left != 0 || g.top != 0) && w->pos() != QPoint(g.left, g.top)) w->move(g.left, g.top);
+}
+
 void FormView::Sync() {
     if (!window_) return;
+    if (!mainWindow_) SyncGeometry(); // the main window's size is the user's
     QString caption = ToQt(form_.Caption);
     if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
     for (auto& [control, widget] : widgets_) {

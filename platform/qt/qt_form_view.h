@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
 };
 
+// A dialog window's place and size as its form model holds them, with the
+// size of the frame that the window system puts around it (known once the
+// window is shown).
+struct FormGeometry {
+    int left = 0, top = 0, width = 0, height = 0, clientWidth = 0, clientHeight = 0;
+    int frameWidth = 0, frameHeight = 0;
+    bool operator==(const FormGeometry&) const = default;
+};
+
 struct MenuState {
     std::string caption;
     bool enabled = false, visible = false, checked = false;
@@ -69,6 +79,9 @@ class FormView {
     void BuildMenuBar(QMenuBar* bar, MenuItem& root);
     void FillMenu(QMenu* menu, MenuItem& item);
     void SyncControl(Control& control, QWidget* widget);
+    // Places and sizes a dialog window as its model says, whenever the model
+    // or the window's frame changes.
+    void SyncGeometry();
     void SyncMenu(MenuItem& item);
     void ShowPopup(PopupMenu& popup, QWidget* at, int x, int y);
     // Runs a user's action on a control's widget.
@@ -76,6 +89,7 @@ class FormView {
 
     QtHost& host_;
     Form& form_;
+    const bool mainWindow_;
     QPointer<QWidget> window_;
     QWidget* client_ = nullptr;
     std::map<Control*, QPointer<QWidget>> widgets_;
@@ -85,6 +99,7 @@ class FormView {
     // drops its entry, so that the model is copied back whatever it did.
     std::map<Control*, ControlState> shown_;
     std::map<MenuItem*, MenuState> shownMenus_;
+    std::optional<FormGeometry> shownGeometry_;
 };
 
 } // namespace quorvel

@@ -1,5 +1,6 @@
 // The debug menu and the monitor tick against a simulated board.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cerrno>
 
@@ -42,6 +43,25 @@ struct DebugFixture : AppFixture {
     bool Connected() {
         return !F1().Connection1.Enabled && F1().DconnectionavecleC1.Enabled &&
                F1().VisualisationES1.Enabled;
+    }
+    // A flowchart built without the debug link (the run modes are offered),
+    // in step mode: the main timer shows the Step button.
+    void ChooseStepMode() {
+        windows->Form22.RadioButton1.SetChecked(false);
+        windows->Form22.RadioButton2.SetChecked(true);
+        windows->Form2.RadioButton2.SetChecked(true);
+        F1().ModePasPas1Click();
+        Tick(200);
+        ASSERT_TRUE(F1().BitBtn7.Visible);
+    }
+    // The fullest table: 80 named slots, slot s holding s.
+    void NameAllSlots() {
+        slots.clear();
+        for (int s = 1; s <= 80; ++s) {
+            F1().MonitoredNameTable[s] = "v" + std::to_string(s);
+            slots.push_back(s);
+            values.Monitored[s] = static_cast<std::uint16_t>(s);
+        }
     }
     TColor StepFrame(int col, int row) {
         int G = F1().GrafcetCellSize;
@@ -146,12 +166,7 @@ TEST(DebugConnection, GiveUpClosesTheIoWindowButOnAnAvrGrafcet) {
 TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
     DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
     TForm1& f1 = f.F1();
-    f.windows->Form22.RadioButton1.SetChecked(false);
-    f.windows->Form22.RadioButton2.SetChecked(true);
-    f.windows->Form2.RadioButton2.SetChecked(true); // flowchart
-    f1.ModePasPas1Click();
-    f.Tick(200); // the main timer shows the Step button
-    ASSERT_TRUE(f1.BitBtn7.Visible);
+    f.ChooseStepMode();
     f1.BitBtn7Click(); // not connected: nothing
     EXPECT_FALSE(f1.Timer2.Enabled);
     f.values.BlockPosition = 1 * 256 + 0;
@@ -177,19 +192,9 @@ TEST(DebugConnection, StepModeGivesOneExchangePerClick) {
 TEST(DebugConnection, StepModeReadsALongFrameToItsEnd) {
     DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
     TForm1& f1 = f.F1();
-    f.windows->Form22.RadioButton1.SetChecked(false);
-    f.windows->Form22.RadioButton2.SetChecked(true);
-    f.windows->Form2.RadioButton2.SetChecked(true);
-    f.slots.clear();
-    for (int s = 1; s <= 80; ++s) {
-        f1.MonitoredNameTable[s] = "v" + std::to_string(s);
-        f.slots.push_back(s);
-        f.values.Monitored[s] = static_cast<std::uint16_t>(s);
-    }
+    f.NameAllSlots();
     f.values.BlockPosition = 3;
-    f1.ModePasPas1Click();
-    f.Tick(200);
-    ASSERT_TRUE(f1.BitBtn7.Visible);
+    f.ChooseStepMode();
     f1.Connection1Click();
     f.Tick(2000);
     EXPECT_FALSE(f1.Timer2.Enabled);
@@ -264,6 +269,94 @@ TEST(DebugConnection, WirelessSamplesShowTheBlockAndPorts) {
     EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "read_val"), "true");
     f1.DconnectionavecleC1Click();
     EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "end_msp"), "true");
+}
+
+// Without a parallel port, a sample that the companion leaves is the
+// board's answer: the menu connects, the block frame follows the samples
+// and Déconnexion ends the companion's session.
+TEST(DebugConnection, WirelessBoardWithoutAPortConnectsOnTheCompanionsSample) {
+    DebugFixture f("PIC", "O PIC16F877", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.fake.services.parallelPort = nullptr;
+    f1.BREVANWIFI1.Checked = true;
+    f1.BREVANLPT1.Checked = false;
+    FakeRegistry& reg = f.fake.registry;
+    reg.Keys.insert({RegistryRoot::LocalMachine, BrevanWifiKey});
+    auto sample = [&](const char* map) {
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "val_update"}] = "true";
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "map"}] = map;
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "valeur1"}] = "1";
+        reg.Values[{RegistryRoot::LocalMachine, BrevanWifiKey, "valeur2"}] = "0";
+    };
+    const int W = f1.FlowCellWidth, H = f1.FlowCellHeight;
+    auto frameAt = [&](int col, int row) {
+        return f1.Image22.Canvas.Pixel(col * W + 1, row * H + 1);
+    };
+    sample("0");
+    f1.Connection1Click();
+    f.Tick(70); // the request that Connexion raised: no answer yet
+    EXPECT_FALSE(f.Connected());
+    sample("513"); // column 1, row 2
+    f.Tick(200);
+    EXPECT_TRUE(f.Connected());
+    EXPECT_EQ(frameAt(1, 2), clRed);
+    f.Tick(200); // the main timer keeps the frame while connected
+    EXPECT_EQ(frameAt(1, 2), clRed);
+    sample("259"); // column 3, row 1
+    f.Tick(200);
+    EXPECT_EQ(frameAt(1, 2), 0xF0CAA6u);
+    EXPECT_EQ(frameAt(3, 1), clRed);
+    f1.DconnectionavecleC1Click();
+    EXPECT_EQ(reg.ReadString(RegistryRoot::LocalMachine, BrevanWifiKey, "end_msp"), "true");
+    EXPECT_FALSE(f.Connected() || f1.Timer2.Enabled);
+    EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+}
+
+// "Mode continu" takes effect at once, even when the monitor ticks before
+// the main timer has hidden the Step button.
+TEST(DebugConnection, ContinuousModeAfterStepModeKeepsTheMonitorRunning) {
+    DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.ChooseStepMode();
+    f1.Connection1Click();
+    f.Tick(400);
+    ASSERT_FALSE(f1.Timer2.Enabled);
+    f1.Modecontinu1Click();
+    ASSERT_TRUE(f1.BitBtn7.Visible); // until the main timer's next tick
+    f1.Timer2Timer();
+    EXPECT_TRUE(f1.Timer2.Enabled);
+    const int frames = f.board.FramesStarted();
+    f.Tick(1000);
+    EXPECT_GT(f.board.FramesStarted(), frames + 5);
+}
+
+// The live display rewrites each variable row in place at every tick: a
+// long session keeps the I/O window's record of texts, and the memory of
+// the process, as they were after its first ticks.
+TEST(DebugConnection, ALongSessionWithEightyVariablesKeepsItsMemory) {
+    DebugFixture f("AVR", "O ATmega32", LinkProgram::Flowchart);
+    TForm1& f1 = f.F1();
+    f.NameAllSlots();
+    f.values.BlockPosition = 1 * 256 + 2;
+    f.board.RecordWrites = false;
+    f1.Connection1Click();
+    auto heapInUse = [] {
+        struct mallinfo2 m = mallinfo2();
+        return static_cast<long>(m.uordblks + m.hblkhd);
+    };
+    const TCanvas& io = f.windows->Form23.Surface.Canvas;
+    for (int tick = 0; tick < 100; ++tick)
+        f.Tick();
+    ASSERT_TRUE(f.Connected());
+    const std::size_t runs = io.Texts().size(), pageRuns = f1.Image22.Canvas.Texts().size();
+    const long heap = heapInUse();
+    for (int tick = 0; tick < 10000; ++tick)
+        f.Tick();
+    EXPECT_GT(f.board.FramesFinished(), 1000);
+    EXPECT_EQ(io.Texts().size(), runs);
+    EXPECT_LE(runs, 2u * 80u);
+    EXPECT_EQ(f1.Image22.Canvas.Texts().size(), pageRuns);
+    EXPECT_LT(heapInUse() - heap, 256 * 1024);
 }
 
 } // namespace

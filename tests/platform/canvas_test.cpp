@@ -104,6 +104,40 @@ TEST(Canvas, ReplaceColourChangesPixelsAndTexts) {
     EXPECT_EQ(c.Texts()[0].Background, clBlue);
 }
 
+// A text drawn on an opaque background covers whatever its box held: the
+// runs wholly inside the box leave the record, the others stay.
+TEST(Canvas, AnOpaqueTextReplacesTheRunsItCovers) {
+    TCanvas c;
+    c.SetSize(200, 40);
+    auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const TextRun& run : c.Texts())
+            shown.push_back(run.Text);
+        return shown;
+    };
+    using Texts = std::vector<std::string>;
+    const std::string blanks(20, ' ');
+    for (int tick = 0; tick < 50; ++tick) { // a row rewritten in place
+        c.TextOut(10, 5, blanks);
+        c.TextOut(10, 5, "v=" + std::to_string(tick));
+    }
+    EXPECT_EQ(texts(), (Texts{blanks, "v=49"}));
+    c.Brush.Style = BrushStyle::Clear; // drawn over, not covering
+    c.TextOut(10, 5, blanks);
+    EXPECT_EQ(texts(), (Texts{blanks, "v=49", blanks}));
+    c.Brush.Style = BrushStyle::Solid;
+    c.TextOut(150, 20, "abcdef"); // partly under the next text: stays
+    c.TextOut(140, 20, "ab");
+    EXPECT_EQ(texts(), (Texts{blanks, "v=49", blanks, "abcdef", "ab"}));
+    // Runs copied from another picture lie where they were copied to.
+    TCanvas small;
+    small.SetSize(30, 15);
+    small.TextOut(0, 0, "xy");
+    c.Draw(100, 0, small);
+    c.TextOut(95, 0, "12345");
+    EXPECT_EQ(texts(), (Texts{blanks, "v=49", blanks, "abcdef", "ab", "12345"}));
+}
+
 TEST(Canvas, APictureHoldsPixelsFromItsFirstDrawingAndTellsWhatChanged) {
     TCanvas c;
     c.SetSize(2000, 3000);

@@ -1,6 +1,7 @@
 // The debug menu of the real program on the offscreen display, with the
 // simulated board behind the port: the menu items follow the connection and
 // the I/O window and the step frames follow the board.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -72,6 +73,8 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
     std::map<std::string, MenuState> seen;
     std::string label;
     TColor frame = 0;
+    QRect ioFrame;
+    bool okInside = false;
     // Each step waits for its condition, checked every 50 ms, then acts; what
     // a trigger changed is read at the next step, once the view has synced.
     struct Step {
@@ -99,8 +102,18 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
              label = windows.Form23.Label2.Caption;
              int G = f1.GrafcetCellSize;
              frame = f1.Image1.Canvas.Pixel(2 * G + 1, 3 * G + 1);
-             MenuAction("Stop")->trigger();
+             // The I/O window is modal: it is opened from an event of its own.
+             QTimer::singleShot(0, [] { MenuAction("Visualisation E/S + Variables")->trigger(); });
          }},
+        {[&] { return windows.Form23.Showing() && QApplication::activeModalWidget(); },
+         [&] {
+             QWidget* io = QApplication::activeModalWidget();
+             auto* ok = io->findChild<QAbstractButton*>("BitBtn1");
+             ioFrame = io->frameGeometry();
+             okInside = ok && ok->isVisibleTo(io) && io->rect().contains(ok->geometry());
+             if (ok) ok->click();
+         }},
+        {[&] { return !windows.Form23.Showing(); }, [&] { MenuAction("Stop")->trigger(); }},
         {always,
          [&] {
              seen["stopped"] = Menu();
@@ -139,6 +152,10 @@ TEST(QtProgram, DebugMenuFollowsTheSimulatedBoard) {
     EXPECT_EQ(seen["disconnected"], (MenuState{true, false, false, false, false}));
     EXPECT_EQ(label.rfind("PORTB=", 0), 0u) << label;
     EXPECT_EQ(frame, clRed);
+    // The I/O window where the menu puts it, closed by its OK button.
+    EXPECT_EQ(ioFrame.topLeft(), QPoint(13, 136));
+    EXPECT_EQ(ioFrame.height(), 1024 - 170);
+    EXPECT_TRUE(okInside);
     EXPECT_GE(board.FramesFinished(), 2); // one at least for each connection
     EXPECT_FALSE(board.InHandler());
     EXPECT_TRUE(dialogs.Messages.empty());

@@ -147,17 +147,27 @@ TEST(QtView, ScrollBoxesCursorsAndHintsFollowTheModel) {
     EXPECT_TRUE(picture->toolTip().isEmpty());
 }
 
+// A fixed-size dialog with one button, on the Qt host.
+struct OneButtonDialog {
+    OneButtonDialog(int width, int height, const char* buttonName)
+        : button(dialog.Add<Button>(buttonName, nullptr)) {
+        dialog.ClientWidth = width;
+        dialog.ClientHeight = height;
+        dialog.Border = BorderStyle::Dialog;
+        button.SetBounds(10, 10, 80, 25);
+    }
+    FakeServices fake;
+    QtHost host{fake.app};
+    Services services = fake.ShownBy(host);
+    Form dialog{services, "TFormDialog"};
+    Button& button;
+};
+
 TEST(QtView, EscapePressesTheCancelButtonAndTheCloseBoxDoesNot) {
     Qt();
-    FakeServices fake;
-    QtHost host(fake.app);
-    Services services = fake.ShownBy(host);
-    Form dialog(services, "TFormDialog");
-    dialog.ClientWidth = 200;
-    dialog.ClientHeight = 100;
-    dialog.Border = BorderStyle::Dialog;
-    auto& cancel = dialog.Add<Button>("BitBtn2", nullptr);
-    cancel.SetBounds(10, 10, 80, 25);
+    OneButtonDialog shown(200, 100, "BitBtn2");
+    Form& dialog = shown.dialog;
+    Button& cancel = shown.button;
     cancel.Cancel = true;
     cancel.ModalResult = 2;
     int cancels = 0;
@@ -197,6 +207,71 @@ class ActivatedDialog : public Form {
     int activations = 0, deactivations = 0;
     bool shownHidden = false;
 };
+
+// A window placed and sized by its model after it was made, before it is
+// shown again and while it is shown, as the I/O window is: the window
+// follows, and its OK button, moved down with it, is inside and closes it.
+TEST(QtView, ADialogMovedAndResizedAtRunTimeKeepsItsButtonInside) {
+    Qt();
+    OneButtonDialog shown(150, 200, "BitBtn1");
+    QtHost& host = shown.host;
+    Form& dialog = shown.dialog;
+    dialog.Width = 150;
+    dialog.Height = 200;
+    Button& ok = shown.button;
+    ok.SetBounds(30, 160, 75, 25);
+    ok.Caption = "OK";
+    ok.ModalResult = 1;
+    struct Seen {
+        QRect frame, client, button; // Left, Top and Height count the frame
+        bool buttonShown = false;
+    };
+    std::vector<Seen> seen;
+    auto look = [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        auto* button = Find<QAbstractButton>("BitBtn1");
+        if (shown && button)
+            seen.push_back({shown->frameGeometry(), shown->geometry(), button->geometry(),
+                            button->isVisibleTo(shown)});
+    };
+    auto pressOk = [] {
+        if (auto* button = Find<QAbstractButton>("BitBtn1")) button->click();
+    };
+
+    QTimer::singleShot(50, [&] {
+        look();
+        pressOk();
+    });
+    EXPECT_EQ(dialog.ShowModal(), 1);
+
+    dialog.Height = 500; // while it is hidden
+    dialog.Top = 60;
+    dialog.Left = 13;
+    ok.Top = 440;
+    QTimer::singleShot(50, [&] {
+        look();
+        host.Dispatch([&] { // a tick while it is shown
+            dialog.Top = 20;
+            dialog.Height = 400;
+            ok.Top = 340;
+        });
+        look();
+        pressOk();
+    });
+    EXPECT_EQ(dialog.ShowModal(), 1);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].client.size(), QSize(150, 200));
+    EXPECT_EQ(seen[1].frame.topLeft(), QPoint(13, 60));
+    EXPECT_EQ(seen[1].frame.height(), 500);
+    EXPECT_EQ(seen[1].client.width(), 150);
+    EXPECT_EQ(seen[2].frame.topLeft(), QPoint(13, 20));
+    EXPECT_EQ(seen[2].frame.height(), 400);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(QRect(QPoint(), s.client.size()).contains(s.button)) << s.button.y();
+        EXPECT_TRUE(s.buttonShown);
+    }
+}
 
 TEST(QtView, AModalDialogIsActivatedWhenShownAndDeactivatedAfterItsLoop) {
     Qt();
