@@ -10,15 +10,6 @@ std::string Direction(bool output) {
     return output ? "S " : "E ";
 }
 
-// The loaders hand the fixed-width fields back with their padding; the
-// padding is not part of the value and is not stored again, so that a
-// store, load and store gives the same lines.
-std::string Unpadded(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 char Digit(int index) {
     return index >= 0 && index <= 9 ? static_cast<char>('0' + index) : '0';
 }
@@ -29,11 +20,10 @@ std::size_t VariableSlotColumn(std::size_t slot) {
 
 std::string VariableLine(const std::vector<std::string>& names) {
     std::string line = Blanks(93);
-    for (std::size_t i = 0; i < kVariableSlots && i < names.size(); ++i) {
-        std::string name = Unpadded(names[i]);
-        if (!name.empty()) // an empty text inserts nothing, not even padding
-            InsertAtColumn(line, VariableSlotColumn(i), name);
-    }
+    // Each name as the list holds it, the padding a load gave it included;
+    // an empty text inserts nothing.
+    for (std::size_t i = 0; i < kVariableSlots && i < names.size(); ++i)
+        if (!names[i].empty()) InsertAtColumn(line, VariableSlotColumn(i), names[i]);
     return line;
 }
 
@@ -83,9 +73,9 @@ void StoreConfigurationLines(const StoredConfiguration& c, LineBuffer& document)
     int prescaler = c.Timer0Prescaler < 0 ? 0 : c.Timer0Prescaler;
     document.Set(Timer0Line, std::to_string(prescaler * 1000 + c.Timer0Reload));
     for (std::size_t row = 1; row <= 32; ++row)
-        document.Set(row, Direction(c.Pins[row].Output) + Unpadded(c.Pins[row].Mnemonic));
+        document.Set(row, Direction(c.Pins[row].Output) + c.Pins[row].Mnemonic);
     std::string row32 = document.Get(32) + Blanks(27);
-    InsertAtColumn(row32, 10, Direction(c.RA4.Output) + Unpadded(c.RA4.Mnemonic));
+    InsertAtColumn(row32, 10, Direction(c.RA4.Output) + c.RA4.Mnemonic);
     document.Set(32, row32);
     if (!c.Grafcet)
         for (std::size_t type = 0; type < kVariableTypes; ++type)
