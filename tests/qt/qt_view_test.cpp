@@ -309,6 +309,34 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     EXPECT_EQ(windows.Form1.ProjectKind, 1);
 }
 
+// A recent file whose name holds "&" is listed as it is, without a shortcut.
+TEST(QtProgram, RecentFileItemsShowTheirNamesAsTheyAre) {
+    Qt();
+    std::string folder = MakeFolder();
+    Write(folder + "repertoire.txt", "c\r\nd\r\nFran\xe7"
+                                     "ais\r\n\r\nAUTRE\r\n");
+    Write(folder + "Fichier.txt", "\r\n\r\n\r\n/w/R&D.gro\r\n");
+    Write(folder + "installation.txt", "family=AVR\nmode=Normal\n");
+    ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
+
+    QtProgramServices program(folder, {});
+    AppWindows windows(program.services);
+    QString shown;
+    QTimer::singleShot(3000, [&] {
+        windows.Form1.Fichier1Click();
+        program.host.SyncAll();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<QMainWindow*>(top))
+                for (QAction* action : main->menuBar()->findChildren<QAction*>())
+                    if (action->text().contains("D.gro")) shown = action->text();
+        program.app.Terminate();
+    });
+    program.host.Run(windows.Form1);
+    EXPECT_TRUE(QKeySequence::mnemonic(shown).isEmpty()) << shown.toStdString();
+    EXPECT_EQ(QString(shown).replace("&&", "&"), QString("/w/R&D.gro"));
+}
+
 } // namespace
 } // namespace quorvel
 
