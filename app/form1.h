@@ -288,6 +288,7 @@ class TForm1 : public Form {
     // ---- the project document and its files ----
     void ResetProjectDocument();
     // Opens a project file into the window; false when it was not opened.
+    // The caller has offered the save of the project shown before.
     bool LoadProjectFile(const std::string& path);
     void Nouveau1Click();
     void Ouvrir1Click();
@@ -514,6 +515,11 @@ class TForm1 : public Form {
     // The save offer of Quit and the close box; false when a chosen name
     // could not be written, so that nothing is lost.
     bool OfferSaveBeforeEnd();
+    bool ChangedProjectOpen();
+    // Before another project is opened: with a changed project shown, asks
+    // whether to save it, as New does, and saves it on OK; false when the
+    // save was wanted but not made, so that the project stays.
+    bool AskSaveBeforeOpen();
     void ApplyModeFromHeader();
     void EnableFileItems();
     void WriteVestraFlowchartSkeleton();
