@@ -14,6 +14,7 @@
 
 #include "codegen/generated_texts.h"
 #include "codegen/monitored_tables.h"
+#include "document/configuration_lines.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
@@ -543,6 +544,14 @@ class TForm1 : public Form {
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
     bool ParseConfiguration(LoadedConfiguration& c);
+    // The configuration loaders' findings: what they could not load as the
+    // document holds it, and what they loaded in its place.
+    void SelectLoaded(ComboBox& list, int index, std::size_t line, std::size_t column);
+    void LoadTimer0(const LoadedConfiguration& c);
+    void LoadAnalogueChannels();
+    void ReportLoadProblems();
+    std::vector<std::string> loadProblems_;
+    std::vector<RangeError> outOfRange_;
 
     // Printing: the pages of the page picture shown, a text, and one job.
     void PrintPagePicture();

@@ -66,6 +66,9 @@ bool TForm1::LoadProjectFile(const std::string& path) {
     // A new undo chain: no snapshot of the previous project may come back.
     StartUndoChain();
     ApplyModeFromHeader();
+    // What the load could not take as the file holds it was said once; the
+    // document now holds what the dialogs show, so later loads agree.
+    if (!loadProblems_.empty()) StoreProjectConfiguration();
     RedrawPage();
     EnableFileItems();
     return true;

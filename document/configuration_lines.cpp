@@ -91,15 +91,28 @@ void StoreConfigurationLines(const StoredConfiguration& c, LineBuffer& document)
     document.Set(PeripheralFlagsLine, BuildPeripheralFlags(c));
 }
 
+namespace {
+
+std::string Place(Language language, std::size_t line, std::size_t column) {
+    std::string l = std::to_string(line + 1), c = std::to_string(column);
+    return language == Language::English   ? "line " + l + " column " + c
+           : language == Language::Spanish ? "l\xednea " + l + " columna " + c
+                                           : "ligne " + l + " colonne " + c;
+}
+
+std::string Channels(const std::vector<int>& channels) {
+    std::string names;
+    for (int channel : channels)
+        names += (names.empty() ? "CAN" : ", CAN") + std::to_string(channel);
+    return names;
+}
+
+} // namespace
+
 std::string UnreadableFieldsText(Language language, const std::vector<FieldError>& errors) {
     std::string places;
-    for (const FieldError& e : errors) {
-        if (!places.empty()) places += ", ";
-        std::string line = std::to_string(e.Line + 1), column = std::to_string(e.Column);
-        places += language == Language::English   ? "line " + line + " column " + column
-                  : language == Language::Spanish ? "l\xednea " + line + " columna " + column
-                                                  : "ligne " + line + " colonne " + column;
-    }
+    for (const FieldError& e : errors)
+        places += (places.empty() ? "" : ", ") + Place(language, e.Line, e.Column);
     switch (language) {
     case Language::English:
         return "The project holds values that are not numbers (" + places +
@@ -111,6 +124,63 @@ std::string UnreadableFieldsText(Language language, const std::vector<FieldError
         return "Le projet contient des valeurs qui ne sont pas des nombres (" + places +
                "). Les valeurs par d\xe9"
                "faut sont utilis\xe9"
+               "es.";
+    }
+}
+
+std::string OutOfRangeFieldsText(Language language, const std::vector<RangeError>& errors) {
+    std::string places;
+    for (const RangeError& e : errors) {
+        std::string value = std::to_string(e.Value), used = std::to_string(e.Used);
+        places += (places.empty() ? "" : ", ") + Place(language, e.Line, e.Column) +
+                  (language == Language::English   ? ": " + value + " becomes " + used
+                   : language == Language::Spanish ? ": " + value + " pasa a " + used
+                                                   : " : " + value + " devient " + used);
+    }
+    switch (language) {
+    case Language::English:
+        return "The project holds values that their boxes cannot take (" + places +
+               "). The nearest valid values are used.";
+    case Language::Spanish:
+        return "El proyecto contiene valores que sus casillas no admiten (" + places +
+               "). Se usan los valores v\xe1lidos m\xe1s cercanos.";
+    default:
+        return "Le projet contient des valeurs que leurs cases n'acceptent pas (" + places +
+               "). Les valeurs valides les plus proches sont utilis\xe9"
+               "es.";
+    }
+}
+
+std::string UnknownChipText(Language language, const std::string& name, const std::string& kept) {
+    switch (language) {
+    case Language::English:
+        return "Unknown microcontroller \"" + name + "\": the choice " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "stays as it was.";
+    case Language::Spanish:
+        return "Microcontrolador desconocido \"" + name + "\": la elecci\xf3n " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "queda como estaba.";
+    default:
+        return "Microcontr\xf4leur inconnu \"" + name + "\" : le choix " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "reste tel qu'il \xe9tait.";
+    }
+}
+
+std::string WidenedChannelsText(Language language, const std::string& chip,
+                                const std::vector<int>& stored, const std::vector<int>& added) {
+    switch (language) {
+    case Language::English:
+        return "The converter of the " + chip + " cannot read " + Channels(stored) + " without " +
+               Channels(added) + ": these analogue inputs are added.";
+    case Language::Spanish:
+        return "El convertidor del " + chip + " no puede leer " + Channels(stored) + " sin " +
+               Channels(added) +
+               ": se a\xf1"
+               "aden estas entradas anal\xf3gicas.";
+    default:
+        return "Le convertisseur du " + chip + " ne peut pas lire " + Channels(stored) + " sans " +
+               Channels(added) +
+               " : ces entr\xe9"
+               "es analogiques sont ajout\xe9"
                "es.";
     }
 }

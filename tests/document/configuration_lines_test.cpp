@@ -187,5 +187,35 @@ TEST(ConfigurationLines, FieldsThatAreNotNumbersGetTheirDefaultsAndAreNamed) {
     EXPECT_EQ(errors, (std::vector<FieldError>{{46, 1}, {47, 1}, {45, 21}}));
 }
 
+// The load's messages in the three languages.
+TEST(ConfigurationLines, LoadMessagesInTheThreeLanguages) {
+    const std::vector<RangeError> range{{47, 1, 3999, 3255}};
+    const struct {
+        Language language;
+        std::string range, chip, channels;
+    } cases[] = {
+        {Language::English,
+         "The project holds values that their boxes cannot take (line 48 column 1: 3999 becomes "
+         "3255). The nearest valid values are used.",
+         "Unknown microcontroller \"PIC16F999\": the choice \"PIC16F877\" stays as it was.",
+         "The converter of the PIC16F877 cannot read CAN2 without CAN0, CAN1: these analogue "
+         "inputs are added."},
+        {Language::Spanish,
+         "El proyecto contiene valores que sus casillas no admiten (l\xednea 48 columna 1: 3999 "
+         "pasa a 3255). Se usan los valores v\xe1lidos m\xe1s cercanos.",
+         "Microcontrolador desconocido \"PIC16F999\": la elecci\xf3n \"PIC16F877\" queda como "
+         "estaba.",
+         "El convertidor del PIC16F877 no puede leer CAN2 sin CAN0, CAN1: se a\xf1"
+         "aden estas entradas anal\xf3gicas."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutOfRangeFieldsText(c.language, range), c.range);
+        EXPECT_EQ(UnknownChipText(c.language, "PIC16F999", "PIC16F877"), c.chip);
+        EXPECT_EQ(WidenedChannelsText(c.language, "PIC16F877", {2}, {0, 1}), c.channels);
+    }
+    EXPECT_EQ(UnknownChipText(Language::French, "X", ""),
+              "Microcontr\xf4leur inconnu \"X\" : le choix reste tel qu'il \xe9tait.");
+}
+
 } // namespace
 } // namespace quorvel
