@@ -49,6 +49,11 @@ TForm2::TForm2(Services& services) : Form(services, "TForm2") {
     WireReactions();
 }
 
+void TForm2::Link(TForm2Links links) {
+    links_ = std::move(links);
+    if (links_.Peripherals) links_.Peripherals->LinkPinTable(*this);
+}
+
 void TForm2::BuildTopRow() {
     Place(RadioGroup2, "Choix microcontroleur", 8, 8, 185, 57);
     ComboBox1.Editable = false;

@@ -33,7 +33,7 @@ struct TForm2Links {
 class TForm2 : public Form {
   public:
     explicit TForm2(Services& services);
-    void Link(TForm2Links links) { links_ = std::move(links); }
+    void Link(TForm2Links links);
 
     GroupBox& RadioGroup2 = Add<GroupBox>("RadioGroup2", this);
     ComboBox& ComboBox1 = Add<ComboBox>("ComboBox1", &RadioGroup2); // chip
