@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "config/clock_table.h"
+#include "config/peripheral_ports.h"
 #include "config_fixture.h"
 
 namespace quorvel {
@@ -357,6 +358,23 @@ TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
         std::string shown = f.fake.dialogs.Messages.empty() ? "" : f.fake.dialogs.Messages[0].Text;
         EXPECT_EQ(shown, c.Refusal);
     }
+}
+
+TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
+    ConfigFixture f("ATmega16");
+    f.Tick();
+    f.form2.AnalogueBox(7).UserClick();
+    f.form5.CheckBox10.SetChecked(true);
+    f.form5.CheckBox10.Caption = "KEYPAD";
+    f.form5.ComboBox14.SetItemIndex(1);
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::English),
+              "PORTA does not exist on the AT90S2313 (KEYPAD)");
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::Spanish),
+              "El PORTA no existe en el AT90S2313 (KEYPAD)");
+    EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::English),
+              "Conflict between the analogue inputs and the KEYPAD configuration: PA7");
+    EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::Spanish),
+              "Conflicto entre las entradas anal\xf3gicas y la configuraci\xf3n KEYPAD: PA7");
 }
 
 TEST(PeripheralsDialog, Timer0CheckLooksAtTheListOfThePicFamily) {
