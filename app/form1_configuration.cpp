@@ -143,7 +143,7 @@ void TForm1::LoadTimer0(const LoadedConfiguration& c) {
     if (!c.Timer0Prescaler) return;
     ComboBox& prescaler = PrescalerList(p, HeaderChipFamily(ProjectDocument.Get(HeaderLine)));
     int last = static_cast<int>(prescaler.Items().size()) - 1;
-    int index = std::clamp(*c.Timer0Prescaler, 0, last);
+    int index = std::clamp(*c.Timer0Prescaler, 0, std::max(last, 0));
     int reload = std::clamp(*c.Timer0Reload, p.SpinEdit1.MinValue, p.SpinEdit1.MaxValue);
     if (index != *c.Timer0Prescaler || reload != *c.Timer0Reload)
         outOfRange_.push_back(
