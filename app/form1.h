@@ -14,6 +14,7 @@
 
 #include "codegen/generated_texts.h"
 #include "codegen/monitored_tables.h"
+#include "document/configuration_lines.h"
 #include "document/language_table.h"
 #include "document/page_tab.h"
 #include "document/text_files.h"
@@ -292,6 +293,7 @@ class TForm1 : public Form {
     // ---- the project document and its files ----
     void ResetProjectDocument();
     // Opens a project file into the window; false when it was not opened.
+    // The caller has offered the save of the project shown before.
     bool LoadProjectFile(const std::string& path);
     void Nouveau1Click();
     void Ouvrir1Click();
@@ -521,6 +523,11 @@ class TForm1 : public Form {
     // The save offer of Quit and the close box; false when a chosen name
     // could not be written, so that nothing is lost.
     bool OfferSaveBeforeEnd();
+    bool ChangedProjectOpen();
+    // Before another project is opened: with a changed project shown, asks
+    // whether to save it, as New does, and saves it on OK; false when the
+    // save was wanted but not made, so that the project stays.
+    bool AskSaveBeforeOpen();
     void ApplyModeFromHeader();
     void EnableFileItems();
     void WriteVestraFlowchartSkeleton();
@@ -544,6 +551,17 @@ class TForm1 : public Form {
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
     bool ParseConfiguration(LoadedConfiguration& c);
+    // COMPILER's refusal of a peripheral on a port the chip lacks, which a
+    // loaded file may hold; true when it refused.
+    bool RefusePeripheralOnMissingPort();
+    // The configuration loaders' findings: what they could not load as the
+    // document holds it, and what they loaded in its place.
+    void SelectLoaded(ComboBox& list, int index, std::size_t line, std::size_t column);
+    void LoadTimer0(const LoadedConfiguration& c);
+    void LoadAnalogueChannels();
+    void ReportLoadProblems();
+    std::vector<std::string> loadProblems_;
+    std::vector<RangeError> outOfRange_;
 
     // Printing: the pages of the page picture shown, a text, and one job.
     void PrintPagePicture();

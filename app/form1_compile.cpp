@@ -42,6 +42,7 @@ std::string NoCFilePathText(Language language) {
 } // namespace
 
 void TForm1::SpeedButton6Click() {
+    if (RefusePeripheralOnMissingPort()) return;
     if (HeaderChipFamily(ProjectDocument.Get(HeaderLine)) == "AT")
         GenerateAvrSource();
     else

@@ -1,5 +1,7 @@
 // The project configuration between the dialogs and the document: storing
 // the dialogs into the configuration lines and loading them back.
+#include <algorithm>
+
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "document/configuration_lines.h"
@@ -44,18 +46,6 @@ std::array<CheckBox*, 4> PullUpBoxes(TForm2& f) {
 // The prescaler list of the peripherals dialog for a chip family.
 ComboBox& PrescalerList(TForm5& p, const std::string& family) {
     return family == "AT" ? p.ComboBox1 : p.ComboBox11;
-}
-
-void Select(ComboBox& list, int index) {
-    list.SetItemIndex(index >= 0 && index < static_cast<int>(list.Items().size()) ? index : -1);
-}
-
-// An analogue box is checked exactly when its row carries the channel's name.
-void LoadAnalogueBoxes(TForm2& f) {
-    for (int channel = 0; channel < 8; ++channel)
-        f.AnalogueBox(channel).SetChecked(
-            f.Pins[static_cast<std::size_t>(channel + 1)].Mnemonic->Text ==
-            "CAN" + std::to_string(channel));
 }
 
 void LoadPullUps(TForm2& f, const LoadedConfiguration& c) {
@@ -130,17 +120,65 @@ void TForm1::StoreProjectConfiguration() {
 }
 
 bool TForm1::ParseConfiguration(LoadedConfiguration& c) {
+    loadProblems_.clear();
+    outOfRange_.clear();
     std::vector<FieldError> errors;
     c = ParseConfigurationLines(ProjectDocument, errors);
     if (errors.empty()) return true;
-    services().dialogs.MessageBox(UnreadableFieldsText(FileAccess().language, errors), "QUORVEL",
-                                  MsgIcon::Warning, MsgButtons::Ok);
+    loadProblems_.push_back(UnreadableFieldsText(FileAccess().language, errors));
     return false;
+}
+
+// A list takes the stored index; one it does not have gives its nearest
+// item, and the value is reported.
+void TForm1::SelectLoaded(ComboBox& list, int index, std::size_t line, std::size_t column) {
+    int last = static_cast<int>(list.Items().size()) - 1;
+    int used = std::clamp(index, 0, std::max(last, 0));
+    if (used != index && last >= 0) outOfRange_.push_back({line, column, index, used});
+    list.SetItemIndex(last >= 0 ? used : -1);
+}
+
+void TForm1::LoadTimer0(const LoadedConfiguration& c) {
+    TForm5& p = Windows().Form5;
+    if (!c.Timer0Prescaler) return;
+    ComboBox& prescaler = PrescalerList(p, HeaderChipFamily(ProjectDocument.Get(HeaderLine)));
+    int last = static_cast<int>(prescaler.Items().size()) - 1;
+    int index = std::clamp(*c.Timer0Prescaler, 0, std::max(last, 0));
+    int reload = std::clamp(*c.Timer0Reload, p.SpinEdit1.MinValue, p.SpinEdit1.MaxValue);
+    if (index != *c.Timer0Prescaler || reload != *c.Timer0Reload)
+        outOfRange_.push_back(
+            {Timer0Line, 1, *c.Timer0Prescaler * 1000 + *c.Timer0Reload, index * 1000 + reload});
+    prescaler.SetItemIndex(index);
+    p.SpinEdit1.Value = reload;
+}
+
+// The channels are set as the rows name them; a set the converter cannot
+// make is widened, and said so.
+void TForm1::LoadAnalogueChannels() {
+    TForm2& f = Windows().Form2;
+    std::vector<int> stored;
+    for (int channel = 0; channel < 8; ++channel)
+        if (f.Row(channel + 1).Text() == "CAN" + std::to_string(channel)) stored.push_back(channel);
+    std::vector<int> added = f.LoadAnalogueChannels();
+    if (!added.empty())
+        loadProblems_.push_back(
+            WidenedChannelsText(FileAccess().language, f.ComboBox1.Text, stored, added));
+}
+
+// One message for everything the load could not take as the lines hold it.
+void TForm1::ReportLoadProblems() {
+    if (!outOfRange_.empty())
+        loadProblems_.push_back(OutOfRangeFieldsText(FileAccess().language, outOfRange_));
+    if (loadProblems_.empty()) return;
+    std::string text;
+    for (const std::string& problem : loadProblems_)
+        text += (text.empty() ? "" : "\n\n") + problem;
+    services().dialogs.MessageBox(text, "QUORVEL", MsgIcon::Warning, MsgButtons::Ok);
 }
 
 void TForm1::LoadPinTable(const LoadedConfiguration& c) {
     TForm2& f = Windows().Form2;
-    if (c.ClockIndex) Select(f.ComboBox2, *c.ClockIndex & 0xFF);
+    if (c.ClockIndex) SelectLoaded(f.ComboBox2, *c.ClockIndex, ClockLine, 1);
     ComboBox& chips = f.ComboBox1;
     std::string familyDefault = ChipFamily == "PI" ? "PIC16F877A" : "AT90S8535";
     if (!c.HeaderEmpty) {
@@ -152,8 +190,8 @@ void TForm1::LoadPinTable(const LoadedConfiguration& c) {
         }
         if (match >= 0)
             chips.SetItemIndex(match); // past the end of the list: nothing selected
-        else if (ChipFamily == "PI")
-            chips.SetItemIndex(chips.IndexOf(familyDefault));
+        else                           // the previous selection stays
+            loadProblems_.push_back(UnknownChipText(FileAccess().language, c.Chip, chips.Text));
         (c.Grafcet ? f.RadioButton1 : f.RadioButton2).SetChecked(true);
     } else {
         chips.SetItemIndex(chips.IndexOf(familyDefault));
@@ -217,10 +255,11 @@ void TForm1::LoadGrafcetConfiguration() {
     f.CheckBox19.SetChecked(first3(9) == "CR1" && prefix == "PI");
     ListFastCounters();
     ListGrafcetCountersAndInputs();
-    LoadAnalogueBoxes(f);
+    LoadAnalogueChannels();
     ListAnalogueInputs(Vocabulary::Grafcet);
     LoadRoutines(c, false);
     LoadPullUps(f, c);
+    ReportLoadProblems();
 }
 
 void TForm1::LoadFlowchartConfiguration() {
@@ -235,11 +274,7 @@ void TForm1::LoadFlowchartConfiguration() {
               static_cast<Control*>(f.Pins[row].Mnemonic)})
             control->Enabled = true;
     f.RA4.Input->Enabled = f.RA4.Output->Enabled = f.RA4.Mnemonic->Enabled = true;
-    if (c.Timer0Prescaler) {
-        Select(PrescalerList(p, HeaderChipFamily(ProjectDocument.Get(HeaderLine))),
-               *c.Timer0Prescaler);
-        p.SpinEdit1.Value = *c.Timer0Reload;
-    }
+    LoadTimer0(c);
     LoadPinTable(c);
     auto memos = f.VariableMemos();
     for (std::size_t type = 0; type < kVariableTypes; ++type) {
@@ -253,7 +288,7 @@ void TForm1::LoadFlowchartConfiguration() {
     f.CheckBox9.Enabled = false;
     f.CheckBox10.Enabled = false;
     ListFlowchartInputs();
-    LoadAnalogueBoxes(f);
+    LoadAnalogueChannels();
     ListAnalogueInputs(Vocabulary::Flowchart);
     LoadRoutines(c, true);
     auto boxes = p.OptionBoxes();
@@ -262,7 +297,8 @@ void TForm1::LoadFlowchartConfiguration() {
         boxes[option]->SetChecked(c.Options[option]);
         if (!boxes[option]->Checked()) continue;
         for (std::size_t k = 0; k < lists[option].size(); ++k)
-            Select(*lists[option][k], c.OptionIndexes[option][k]);
+            SelectLoaded(*lists[option][k], c.OptionIndexes[option][k], PeripheralFlagsLine,
+                         PeripheralFields()[option].IndexColumns[k]);
     }
     ListLibraryItems();
     f.RadioButton70.SetChecked(c.PageFormat20x40);
@@ -279,6 +315,7 @@ void TForm1::LoadFlowchartConfiguration() {
             picture->Canvas.SetSize(width, height);
     }
     LoadPullUps(f, c);
+    ReportLoadProblems();
 }
 
 } // namespace quorvel

@@ -49,10 +49,10 @@ bool TForm1::LoadProjectFile(const std::string& path) {
     std::string header = lines.empty() ? std::string() : lines.front();
     if (HeaderChipFamily(header) != ChipFamily) {
         // The file belongs to the other chip family: the shown project stays
-        // as it is, its save is offered, and the program ends.
+        // as it is (its save was offered before the open) and the program ends.
         services().dialogs.MessageBox(Texts[MsgIncompatibleFile], "QUORVEL", MsgIcon::Information,
                                       MsgButtons::Ok);
-        if (OfferSaveBeforeEnd()) services().app.Terminate();
+        services().app.Terminate();
         return false;
     }
     // A short file gets its missing lines, empty, so that whatever is put
@@ -66,6 +66,9 @@ bool TForm1::LoadProjectFile(const std::string& path) {
     // A new undo chain: no snapshot of the previous project may come back.
     StartUndoChain();
     ApplyModeFromHeader();
+    // What the load could not take as the file holds it was said once; the
+    // document now holds what the dialogs show, so later loads agree.
+    if (!loadProblems_.empty()) StoreProjectConfiguration();
     RedrawPage();
     EnableFileItems();
     return true;
@@ -78,7 +81,7 @@ void TForm1::ResetDebuggingState() {
 void TForm1::Ouvrir1Click() {
     if (!OpenDialog1.Execute()) return;
     std::string path = OpenDialog1.FileName;
-    if (!OfferSaveBeforeEnd()) return;
+    if (!AskSaveBeforeOpen()) return;
     ResetDebuggingState();
     PageTabs.TabIndex = 0;
     CodeText.Clear();
@@ -240,9 +243,13 @@ void TForm1::Fermer1Click() {
     PageTabs.TabIndex = 0;
 }
 
-bool TForm1::OfferSaveBeforeEnd() {
+bool TForm1::ChangedProjectOpen() {
     std::uint8_t mode = Windows().Form2.ModeRequest;
-    if ((mode != 1 && mode != 2) || ModifiedFlag != 1) return true;
+    return (mode == 1 || mode == 2) && ModifiedFlag == 1;
+}
+
+bool TForm1::OfferSaveBeforeEnd() {
+    if (!ChangedProjectOpen()) return true;
     SaveDialog1.FileName = ProjectFileName;
     if (!SaveDialog1.Execute()) return true;
     if (!WriteDocument(SaveDialog1.FileName)) return false;
@@ -251,6 +258,15 @@ bool TForm1::OfferSaveBeforeEnd() {
     UpdateCaption();
     Enregistrer1.Enabled = true;
     return true;
+}
+
+bool TForm1::AskSaveBeforeOpen() {
+    if (!ChangedProjectOpen()) return true;
+    MsgAnswer answer = services().dialogs.MessageBox(Texts[MsgSavePrevious], "QUORVEL",
+                                                     MsgIcon::Information, MsgButtons::OkCancel);
+    if (answer != MsgAnswer::Ok) return true;
+    Enregistrersous1Click();
+    return ModifiedFlag == 0;
 }
 
 void TForm1::Quitter1Click() {

@@ -21,7 +21,7 @@ void TForm1::Fichier1Click() {
 void TForm1::OpenRecentFile(std::size_t line) {
     if (!LoadRecentFiles(FileAccess(), RecentFilesPath(ProgramFolder), RecentFileList)) return;
     std::string path = RecentFileList.Get(line);
-    if (path.empty() || !OfferSaveBeforeEnd()) return;
+    if (path.empty() || !AskSaveBeforeOpen()) return;
     LoadProjectFile(path);
 }
 

@@ -56,4 +56,19 @@ ChannelRule AnalogueRule(AnalogueGroups groups, int channel) {
     return {};
 }
 
+std::array<bool, 8> ConverterChannels(AnalogueGroups groups, std::array<bool, 8> channels) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int channel = 0; channel < 8; ++channel) {
+            if (!channels[static_cast<std::size_t>(channel)]) continue;
+            for (int other : AnalogueRule(groups, channel).WhenChecked) {
+                bool& needed = channels[static_cast<std::size_t>(other)];
+                grew = grew || !needed;
+                needed = true;
+            }
+        }
+    }
+    return channels;
+}
+
 } // namespace quorvel

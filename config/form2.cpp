@@ -49,6 +49,11 @@ TForm2::TForm2(Services& services) : Form(services, "TForm2") {
     WireReactions();
 }
 
+void TForm2::Link(TForm2Links links) {
+    links_ = std::move(links);
+    if (links_.Peripherals) links_.Peripherals->LinkPinTable(*this);
+}
+
 void TForm2::BuildTopRow() {
     Place(RadioGroup2, "Choix microcontroleur", 8, 8, 185, 57);
     ComboBox1.Editable = false;
@@ -269,6 +274,12 @@ void TForm2::CounterClick(CheckBox& box, int row, const std::string& mnemonic) {
 void TForm2::AnalogueClick(int channel) {
     CheckBox& box = AnalogueBox(channel);
     bool checked = box.Checked();
+    if (loadingChannels_) {
+        // A cleared row keeps the name just loaded; the checked ones are
+        // reserved once all the boxes are set.
+        if (!checked) Row(channel + 1).Unlock();
+        return;
+    }
     CounterClick(box, channel + 1, "CAN" + std::to_string(channel));
     const ChipInfo* chip = FindChip(ComboBox1.Text);
     ChannelRule rule = AnalogueRule(chip ? chip->Analogue : AnalogueGroups::Independent, channel);
@@ -277,6 +288,28 @@ void TForm2::AnalogueClick(int channel) {
         dependent.SetChecked(checked);
         dependent.Visible = true;
     }
+}
+
+std::vector<int> TForm2::LoadAnalogueChannels() {
+    std::array<bool, 8> named{};
+    for (int channel = 0; channel < 8; ++channel)
+        named[static_cast<std::size_t>(channel)] =
+            Row(channel + 1).Text() == "CAN" + std::to_string(channel);
+    const ChipInfo* chip = FindChip(ComboBox1.Text);
+    std::array<bool, 8> channels =
+        ConverterChannels(chip ? chip->Analogue : AnalogueGroups::Independent, named);
+    std::vector<int> added;
+    loadingChannels_ = true;
+    for (int channel = 0; channel < 8; ++channel) {
+        auto index = static_cast<std::size_t>(channel);
+        if (channels[index] && !named[index]) added.push_back(channel);
+        AnalogueBox(channel).SetChecked(channels[index]);
+    }
+    loadingChannels_ = false;
+    for (int channel = 0; channel < 8; ++channel)
+        if (channels[static_cast<std::size_t>(channel)])
+            Row(channel + 1).Reserve(PinDirection::Input, "CAN" + std::to_string(channel));
+    return added;
 }
 
 Memo* TForm2::RoutineBody(int routine) const {

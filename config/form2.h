@@ -33,7 +33,7 @@ struct TForm2Links {
 class TForm2 : public Form {
   public:
     explicit TForm2(Services& services);
-    void Link(TForm2Links links) { links_ = std::move(links); }
+    void Link(TForm2Links links);
 
     GroupBox& RadioGroup2 = Add<GroupBox>("RadioGroup2", this);
     ComboBox& ComboBox1 = Add<ComboBox>("ComboBox1", &RadioGroup2); // chip
@@ -137,6 +137,12 @@ class TForm2 : public Form {
     void Button3Click();
     // Check boxes 1 to 8: the analogue channels.
     void AnalogueClick(int channel);
+    // The loaders' setting of the analogue boxes: a channel is checked when
+    // its row holds its name, and a set the chip's converter cannot make is
+    // widened to the nearest set it can. The boxes are set without the
+    // converter's chained rules, so that every load of the same lines gives
+    // the same boxes whatever they showed before. The channels added, if any.
+    std::vector<int> LoadAnalogueChannels();
     // Check boxes 9, 10 and 19: the fast counters.
     void CounterClick(CheckBox& box, int row, const std::string& mnemonic);
     // Check boxes 11 to 16: routine 0 to 5 (functions 1 to 3, procedures 1 to 3).
@@ -173,6 +179,7 @@ class TForm2 : public Form {
     void UpdateKindControls();
 
     TForm2Links links_;
+    bool loadingChannels_ = false;
 };
 
 } // namespace quorvel

@@ -17,8 +17,19 @@ namespace {
 constexpr PinDirection kIn = PinDirection::Input;
 constexpr PinDirection kOut = PinDirection::Output;
 
+// The names the LCD and the keypad write; their rows keep these and their
+// locks until the peripherals dialog or a flowchart load frees them.
+bool HeldByLcdOrKeypad(const std::string& text) {
+    static const char* const kNames[] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7", "X1",
+                                         "X2",  "X3",  "X4", "Y1",  "Y2",  "Y3",  "Y4"};
+    for (const char* name : kNames)
+        if (text == name) return true;
+    return false;
+}
+
+// A PWM output gives its row back; a row the LCD or the keypad holds stays theirs.
 void Free(PinRow& row, const char* mnemonic) {
-    row.Unlock();
+    if (!HeldByLcdOrKeypad(row.Text())) row.Unlock();
     row.ReleaseIf(mnemonic);
 }
 
@@ -252,8 +263,10 @@ void TForm2::UpdatePortColumns(const ChipInfo* chip, const std::string& family) 
 void TForm2::UpdateRows(const ChipInfo* chip) {
     for (int row = 1; row <= 32; ++row) {
         if (chip) Row(row).Frame->Visible = chip->RowExists(row);
-        if (!Row(row).Frame->Visible)
-            Row(row).Mnemonic->Text.clear(); // a missing pin keeps no name
+        // A missing pin keeps no name; it is unlocked too, since the
+        // release steps, which look for their names, can no longer find it.
+        // A peripheral that still holds it takes it again when it is shown.
+        if (!Row(row).Frame->Visible) Row(row).Release();
     }
     if (!RA4.Frame->Visible) RA4.Mnemonic->Text.clear();
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "config/peripheral_ports.h"
+
 namespace quorvel {
 namespace {
 
@@ -342,11 +344,19 @@ std::optional<LanguageEntry> TForm5::FirstFailedCheck() const {
     return std::nullopt;
 }
 
+std::optional<std::string> TForm5::PortRefusal() const {
+    Language language = texts_ ? texts_->Current() : Language::French;
+    if (auto missing = MissingPortText(*this, chipList_ ? chipList_->Text : "", language))
+        return missing;
+    return project_ ? AnaloguePinConflictText(*this, *project_, language) : std::nullopt;
+}
+
 void TForm5::BitBtn1Click() {
-    if (auto failed = FirstFailedCheck()) {
-        const LanguageTable& texts = texts_ ? *texts_ : NoTexts();
-        services().dialogs.MessageBox(texts[*failed], "QUORVEL", MsgIcon::Information,
-                                      MsgButtons::Ok);
+    const LanguageTable& texts = texts_ ? *texts_ : NoTexts();
+    std::optional<LanguageEntry> failed = FirstFailedCheck();
+    std::optional<std::string> refusal = failed ? texts[*failed] : PortRefusal();
+    if (refusal) {
+        services().dialogs.MessageBox(*refusal, "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     ModalResult = 1;

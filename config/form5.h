@@ -12,11 +12,15 @@
 
 namespace quorvel {
 
+class TForm2;
+
 class TForm5 : public Form {
   public:
     explicit TForm5(Services& services);
     // The chip list of the project dialog and the texts of the chosen language.
     void Link(const ComboBox& chipList, const LanguageTable& texts);
+    // The project dialog, whose analogue inputs OK checks the ports against.
+    void LinkPinTable(TForm2& project) { project_ = &project; }
 
     GroupBox& GroupBox1 = Add<GroupBox>("GroupBox1", this);
     CheckBox& CheckBox1 = Add<CheckBox>("CheckBox1", &GroupBox1); // Overflow Timer 0
@@ -100,8 +104,12 @@ class TForm5 : public Form {
     void ShowParameters();
     bool AvrChip() const;
 
+    // The refusal of a port the chip lacks or of pins the analogue inputs use.
+    std::optional<std::string> PortRefusal() const;
+
     const ComboBox* chipList_ = nullptr;
     const LanguageTable* texts_ = nullptr;
+    TForm2* project_ = nullptr;
 };
 
 } // namespace quorvel

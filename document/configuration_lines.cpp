@@ -10,15 +10,6 @@ std::string Direction(bool output) {
     return output ? "S " : "E ";
 }
 
-// The loaders hand the fixed-width fields back with their padding; the
-// padding is not part of the value and is not stored again, so that a
-// store, load and store gives the same lines.
-std::string Unpadded(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 char Digit(int index) {
     return index >= 0 && index <= 9 ? static_cast<char>('0' + index) : '0';
 }
@@ -29,11 +20,10 @@ std::size_t VariableSlotColumn(std::size_t slot) {
 
 std::string VariableLine(const std::vector<std::string>& names) {
     std::string line = Blanks(93);
-    for (std::size_t i = 0; i < kVariableSlots && i < names.size(); ++i) {
-        std::string name = Unpadded(names[i]);
-        if (!name.empty()) // an empty text inserts nothing, not even padding
-            InsertAtColumn(line, VariableSlotColumn(i), name);
-    }
+    // Each name as the list holds it, the padding a load gave it included;
+    // an empty text inserts nothing.
+    for (std::size_t i = 0; i < kVariableSlots && i < names.size(); ++i)
+        if (!names[i].empty()) InsertAtColumn(line, VariableSlotColumn(i), names[i]);
     return line;
 }
 
@@ -83,9 +73,9 @@ void StoreConfigurationLines(const StoredConfiguration& c, LineBuffer& document)
     int prescaler = c.Timer0Prescaler < 0 ? 0 : c.Timer0Prescaler;
     document.Set(Timer0Line, std::to_string(prescaler * 1000 + c.Timer0Reload));
     for (std::size_t row = 1; row <= 32; ++row)
-        document.Set(row, Direction(c.Pins[row].Output) + Unpadded(c.Pins[row].Mnemonic));
+        document.Set(row, Direction(c.Pins[row].Output) + c.Pins[row].Mnemonic);
     std::string row32 = document.Get(32) + Blanks(27);
-    InsertAtColumn(row32, 10, Direction(c.RA4.Output) + Unpadded(c.RA4.Mnemonic));
+    InsertAtColumn(row32, 10, Direction(c.RA4.Output) + c.RA4.Mnemonic);
     document.Set(32, row32);
     if (!c.Grafcet)
         for (std::size_t type = 0; type < kVariableTypes; ++type)
@@ -101,15 +91,28 @@ void StoreConfigurationLines(const StoredConfiguration& c, LineBuffer& document)
     document.Set(PeripheralFlagsLine, BuildPeripheralFlags(c));
 }
 
+namespace {
+
+std::string Place(Language language, std::size_t line, std::size_t column) {
+    std::string l = std::to_string(line + 1), c = std::to_string(column);
+    return language == Language::English   ? "line " + l + " column " + c
+           : language == Language::Spanish ? "l\xednea " + l + " columna " + c
+                                           : "ligne " + l + " colonne " + c;
+}
+
+std::string Channels(const std::vector<int>& channels) {
+    std::string names;
+    for (int channel : channels)
+        names += (names.empty() ? "CAN" : ", CAN") + std::to_string(channel);
+    return names;
+}
+
+} // namespace
+
 std::string UnreadableFieldsText(Language language, const std::vector<FieldError>& errors) {
     std::string places;
-    for (const FieldError& e : errors) {
-        if (!places.empty()) places += ", ";
-        std::string line = std::to_string(e.Line + 1), column = std::to_string(e.Column);
-        places += language == Language::English   ? "line " + line + " column " + column
-                  : language == Language::Spanish ? "l\xednea " + line + " columna " + column
-                                                  : "ligne " + line + " colonne " + column;
-    }
+    for (const FieldError& e : errors)
+        places += (places.empty() ? "" : ", ") + Place(language, e.Line, e.Column);
     switch (language) {
     case Language::English:
         return "The project holds values that are not numbers (" + places +
@@ -121,6 +124,63 @@ std::string UnreadableFieldsText(Language language, const std::vector<FieldError
         return "Le projet contient des valeurs qui ne sont pas des nombres (" + places +
                "). Les valeurs par d\xe9"
                "faut sont utilis\xe9"
+               "es.";
+    }
+}
+
+std::string OutOfRangeFieldsText(Language language, const std::vector<RangeError>& errors) {
+    std::string places;
+    for (const RangeError& e : errors) {
+        std::string value = std::to_string(e.Value), used = std::to_string(e.Used);
+        places += (places.empty() ? "" : ", ") + Place(language, e.Line, e.Column) +
+                  (language == Language::English   ? ": " + value + " becomes " + used
+                   : language == Language::Spanish ? ": " + value + " pasa a " + used
+                                                   : " : " + value + " devient " + used);
+    }
+    switch (language) {
+    case Language::English:
+        return "The project holds values that their boxes cannot take (" + places +
+               "). The nearest valid values are used.";
+    case Language::Spanish:
+        return "El proyecto contiene valores que sus casillas no admiten (" + places +
+               "). Se usan los valores v\xe1lidos m\xe1s cercanos.";
+    default:
+        return "Le projet contient des valeurs que leurs cases n'acceptent pas (" + places +
+               "). Les valeurs valides les plus proches sont utilis\xe9"
+               "es.";
+    }
+}
+
+std::string UnknownChipText(Language language, const std::string& name, const std::string& kept) {
+    switch (language) {
+    case Language::English:
+        return "Unknown microcontroller \"" + name + "\": the choice " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "stays as it was.";
+    case Language::Spanish:
+        return "Microcontrolador desconocido \"" + name + "\": la elecci\xf3n " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "queda como estaba.";
+    default:
+        return "Microcontr\xf4leur inconnu \"" + name + "\" : le choix " +
+               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "reste tel qu'il \xe9tait.";
+    }
+}
+
+std::string WidenedChannelsText(Language language, const std::string& chip,
+                                const std::vector<int>& stored, const std::vector<int>& added) {
+    switch (language) {
+    case Language::English:
+        return "The converter of the " + chip + " cannot read " + Channels(stored) + " without " +
+               Channels(added) + ": these analogue inputs are added.";
+    case Language::Spanish:
+        return "El convertidor del " + chip + " no puede leer " + Channels(stored) + " sin " +
+               Channels(added) +
+               ": se a\xf1"
+               "aden estas entradas anal\xf3gicas.";
+    default:
+        return "Le convertisseur du " + chip + " ne peut pas lire " + Channels(stored) + " sans " +
+               Channels(added) +
+               " : ces entr\xe9"
+               "es analogiques sont ajout\xe9"
                "es.";
     }
 }

@@ -97,6 +97,26 @@ LoadedConfiguration ParseConfigurationLines(const LineBuffer& document,
 // The message that names the unreadable fields (file line numbers, from 1).
 std::string UnreadableFieldsText(Language language, const std::vector<FieldError>& errors);
 
+// A number field whose value its box cannot hold: the box takes the nearest
+// value it can (0-based document line).
+struct RangeError {
+    std::size_t Line;
+    std::size_t Column;
+    int Value;
+    int Used;
+    bool operator==(const RangeError&) const = default;
+};
+
+// The message that names the values out of range and what is used instead.
+std::string OutOfRangeFieldsText(Language language, const std::vector<RangeError>& errors);
+// The message for a chip name the chip list does not hold; `kept` is the
+// chip that stays selected (empty when none is).
+std::string UnknownChipText(Language language, const std::string& name, const std::string& kept);
+// The message for analogue channels that the chip's converter cannot read
+// alone: the stored ones and the ones added to them.
+std::string WidenedChannelsText(Language language, const std::string& chip,
+                                const std::vector<int>& stored, const std::vector<int>& added);
+
 // A variable slot's name: its 9 characters without blanks; empty when the
 // slot is unused (no first character, or a blank there).
 std::string VariableName(const std::string& slot);

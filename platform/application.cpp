@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/form.h"
 #include "platform/text_codec.h"
@@ -29,11 +30,16 @@ bool Application::ArgumentIsUndecodable(std::size_t index) const {
     return Holds(UndecodableArguments, index);
 }
 
-void Application::TakeCommandLine(const std::vector<std::string>& utf8Arguments) {
+void Application::TakeCommandLine(const std::vector<std::string>& utf8Arguments,
+                                  const std::string& utf8WorkingFolder) {
     Arguments.clear();
     ForeignArguments.clear();
     UndecodableArguments.clear();
-    for (const std::string& argument : utf8Arguments) {
+    for (const std::string& given : utf8Arguments) {
+        std::string argument =
+            given.empty() || given.front() == '/'
+                ? given
+                : (std::filesystem::path(utf8WorkingFolder) / given).lexically_normal().string();
         std::optional<std::string> exact = Utf8ToCp1252Exact(argument);
         if (!exact) ForeignArguments.push_back(Arguments.size());
         if (!IsValidUtf8(argument)) UndecodableArguments.push_back(Arguments.size());

@@ -22,8 +22,11 @@ class Application {
     std::vector<std::size_t> UndecodableArguments;
     bool ArgumentIsForeign(std::size_t index) const;
     bool ArgumentIsUndecodable(std::size_t index) const;
-    // Takes the command line as the system gives it (UTF-8) into Arguments.
-    void TakeCommandLine(const std::vector<std::string>& utf8Arguments);
+    // Takes the command line as the system gives it (UTF-8) into Arguments;
+    // a relative path is made absolute from the folder the program was
+    // started in, so that it names the same file from anywhere later.
+    void TakeCommandLine(const std::vector<std::string>& utf8Arguments,
+                         const std::string& utf8WorkingFolder = "/");
 
     // Asks the application to end once the current command has returned to
     // the event loop.

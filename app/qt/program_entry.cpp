@@ -1,6 +1,7 @@
 #include "app/qt/program_entry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 #include <cstdlib>
@@ -30,7 +31,8 @@ int RunProgram(int argc, char** argv, const std::function<void(AppWindows&)>& be
     Application app;
     app.Title = "QUORVEL";
     app.ExeName = Utf8ToCp1252(QCoreApplication::applicationFilePath().toStdString());
-    app.TakeCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    app.TakeCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                        QDir::currentPath().toStdString());
 
     SteadyClock clock;
     LinuxFileSystem files;

@@ -41,6 +41,13 @@ QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+namespace {
+// Menu texts show as they are: no "&" of a file name becomes a shortcut.
+QString MenuText(const std::string& caption) {
+    return ToQt(caption).replace('&', QStringLiteral("&&"));
+}
+} // namespace
+
 std::string FromQt(const QString& text) {
     return Utf8ToCp1252(text.toStdString());
 }
@@ -371,7 +378,7 @@ FormView::~FormView() {
 
 void FormView::BuildMenuBar(QMenuBar* bar, MenuItem& root) {
     for (MenuItem* top : root.Items()) {
-        QMenu* menu = bar->addMenu(ToQt(top->Caption));
+        QMenu* menu = bar->addMenu(MenuText(top->Caption));
         menus_[top] = menu;
         actions_[top] = menu->menuAction();
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this, top] {
@@ -388,13 +395,13 @@ void FormView::FillMenu(QMenu* menu, MenuItem& item) {
             continue;
         }
         if (!child->Items().empty()) {
-            QMenu* sub = menu->addMenu(ToQt(child->Caption));
+            QMenu* sub = menu->addMenu(MenuText(child->Caption));
             menus_[child] = sub;
             actions_[child] = sub->menuAction();
             FillMenu(sub, *child);
             continue;
         }
-        QAction* action = menu->addAction(ToQt(child->Caption));
+        QAction* action = menu->addAction(MenuText(child->Caption));
         if (!child->ShortCut.empty()) {
             action->setShortcut(ShortcutOf(child->ShortCut));
             action->setShortcutContext(Qt::WindowShortcut);
@@ -416,7 +423,7 @@ void FormView::ShowPopup(PopupMenu& popup, QWidget* at, int x, int y) {
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(ToQt(item->Caption));
+        QAction* action = menu.addAction(MenuText(item->Caption));
         action->setEnabled(item->Enabled);
         items[action] = item;
     }
@@ -750,7 +757,7 @@ void FormView::SyncMenu(MenuItem& item) {
         if (it != actions_.end() && it->second) {
             QAction* action = it->second;
             if (!child->IsSeparator()) {
-                QString caption = ToQt(child->Caption);
+                QString caption = MenuText(child->Caption);
                 if (action->text() != caption) action->setText(caption);
                 action->setEnabled(child->Enabled);
                 if (child->Checked != action->isChecked()) {

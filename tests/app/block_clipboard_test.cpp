@@ -224,6 +224,7 @@ TEST_F(BlockClipboardAppTest, OpeningAnotherProjectEndsTheClipboardAndTheUndoCha
     Select(0, 0, 0, 0);
     form->Copier1.UserClick();
     ASSERT_EQ(form->UndoCounter, 1);
+    f.fake.dialogs.Answers.push_back(MsgAnswer::Cancel); // no save of the changed project
     Open("G ATmega8535", {}, "/w/other.gro");
     EXPECT_EQ(form->UndoCounter, 0);
     EXPECT_FALSE(f.fake.files.Exists(UndoSnapshotPath(kFolder, 1)));

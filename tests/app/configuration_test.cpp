@@ -1,8 +1,11 @@
 // The configuration between the dialogs and the document lines.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app_fixture.h"
 #include "document/columns.h"
+#include "document/configuration_lines.h"
 
 namespace quorvel {
 namespace {
@@ -87,8 +90,19 @@ TEST(Configuration, StoreLoadStoreGivesTheSameLines) {
             b.LoadFlowchartConfiguration();
         b.StoreProjectConfiguration();
         std::vector<std::string> again = ConfigurationLines(b.ProjectDocument);
+        // The fixed-width fields come back padded and are stored as they
+        // stand, padding included: row 32 and RA4, the variable slots.
         for (std::size_t i = 0; i < stored.size(); ++i)
-            EXPECT_EQ(again[i], stored[i]) << "line " << (i <= 47 ? i : i - 48 + 1000);
+            if (i < 32 || i > 38)
+                EXPECT_EQ(again[i], stored[i]) << "line " << (i <= 47 ? i : i - 48 + 1000);
+        EXPECT_EQ(again[32], "S MOTEUR" + Blanks(1) + "E CAPT  " + Blanks(26));
+        std::vector<FieldError> errors;
+        LoadedConfiguration was = ParseConfigurationLines(a.ProjectDocument, errors);
+        LoadedConfiguration is = ParseConfigurationLines(b.ProjectDocument, errors);
+        for (std::size_t type = 0; type < kVariableTypes; ++type)
+            for (std::size_t slot = 0; slot < kVariableSlots; ++slot)
+                EXPECT_EQ(VariableName(is.VariableSlots[type][slot]),
+                          VariableName(was.VariableSlots[type][slot]));
         EXPECT_TRUE(second.fake.dialogs.Messages.empty());
         TForm2& f = second.windows->Form2;
         EXPECT_EQ(f.Edit33.Text, "calcul");
@@ -136,15 +150,42 @@ TEST(Configuration, AListWithNothingSelectedIsStoredAsItsPrompt) {
     EXPECT_EQ(form.ProjectDocument.Get(46), "0");
 }
 
-TEST(Configuration, APicInstallationFallsBackToItsOwnDefaultChip) {
-    for (const char* header : {"", "O AT90S2313"}) {
-        AppFixture f("PIC");
+// An empty header gives the installation's own default chip; a chip name
+// the list does not hold keeps the previous choice and is named.
+TEST(Configuration, AnEmptyHeaderGivesTheDefaultChipAnUnknownNameKeepsTheChoice) {
+    const struct {
+        const char* family;
+        const char* header;
+        const char* chip;
+        const char* message;
+    } cases[] = {
+        {"PIC", "", "PIC16F877A", nullptr},
+        {"PIC", "O AT90S2313", "PIC16F84A",
+         "Microcontr\xf4leur inconnu \"AT90S2313\" : le choix \"PIC16F84A\" reste tel qu'il "
+         "\xe9tait."},
+        {"PIC", "G PIC16F999", "PIC16F84A",
+         "Microcontr\xf4leur inconnu \"PIC16F999\" : le choix \"PIC16F84A\" reste tel qu'il "
+         "\xe9tait."},
+        {"AVR", "O ATmega99", "AT90S2313",
+         "Microcontr\xf4leur inconnu \"ATmega99\" : le choix \"AT90S2313\" reste tel qu'il "
+         "\xe9tait."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        AppFixture f(c.family);
         TForm1& form = f.Start();
         f.windows->Form2.ComboBox1.SetItemIndex(0);
         form.ResetProjectDocument();
-        form.ProjectDocument.Set(0, header);
+        form.ProjectDocument.Set(0, c.header);
+        f.fake.dialogs.Messages.clear();
         form.LoadFlowchartConfiguration();
-        EXPECT_EQ(f.windows->Form2.ComboBox1.Text, "PIC16F877A") << header;
+        EXPECT_EQ(f.windows->Form2.ComboBox1.Text, c.chip);
+        if (c.message) {
+            ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+            EXPECT_EQ(f.fake.dialogs.Messages[0].Text, c.message);
+        } else {
+            EXPECT_TRUE(f.fake.dialogs.Messages.empty());
+        }
     }
 }
 
@@ -229,6 +270,96 @@ TEST(Configuration, LoadingRebuildsThePickListsOfTheDialogs) {
     EXPECT_EQ(w.Form4.ComboBox11.Items(), std::vector<std::string>{"calcul"});
     EXPECT_EQ(w.Form4.ComboBox6.Items(), (std::vector<std::string>{"X4 ", "_X4 "}));
     EXPECT_EQ(form.StepCount, 1);
+}
+
+// The one message shown so far; empty when there is none or more than one.
+std::string OnlyMessage(AppFixture& f) {
+    const auto& messages = f.fake.dialogs.Messages;
+    return messages.size() == 1 ? messages[0].Text : std::string();
+}
+
+std::set<int> CheckedChannels(TForm2& f) {
+    std::set<int> channels;
+    for (int channel = 0; channel < 8; ++channel)
+        if (f.AnalogueBox(channel).Checked()) channels.insert(channel);
+    return channels;
+}
+
+// Stored channels that the converter cannot read alone are widened once, at
+// the opening, with a message; every later load gives the same boxes, and
+// the channels reach the document and COMPILER.
+TEST(Configuration, AChannelSetTheConverterCannotMakeIsWidenedOnceAndKept) {
+    for (const char* header : {"O PIC16F877", "G PIC16F877"}) {
+        SCOPED_TRACE(header);
+        AppFixture f("PIC");
+        TForm1& form = f.Start();
+        f.OpenProject(header, {{3, "E CAN2"}, {7, "E CAN6"}, {9, "S LED"}});
+        EXPECT_EQ(OnlyMessage(f),
+                  "Le convertisseur du PIC16F877 ne peut pas lire CAN2, CAN6 sans CAN0, CAN1, "
+                  "CAN3, CAN4, CAN5, CAN7 : ces entr\xe9"
+                  "es analogiques sont ajout\xe9"
+                  "es.");
+        TForm2& d = f.windows->Form2;
+        const std::set<int> all{0, 1, 2, 3, 4, 5, 6, 7};
+        for (int load = 0; load < 3; ++load) {
+            EXPECT_EQ(CheckedChannels(d), all) << "load " << load;
+            if (header[0] == 'G')
+                form.LoadGrafcetConfiguration();
+            else
+                form.LoadFlowchartConfiguration();
+            f.fake.host.Advance(200);
+        }
+        EXPECT_EQ(f.fake.dialogs.Messages.size(), 1u);
+        form.StoreProjectConfiguration();
+        for (std::size_t row = 1; row <= 8; ++row)
+            EXPECT_EQ(form.ProjectDocument.Get(row), "E CAN" + std::to_string(row - 1));
+        EXPECT_EQ(form.ProjectDocument.Get(9), "S LED");
+    }
+}
+
+// A load sets the channels the rows name, whatever the boxes showed before,
+// and a cleared channel's row keeps the name the file gives it.
+TEST(Configuration, LoadingTheChannelsDoesNotDependOnTheBoxesBefore) {
+    AppFixture f("PIC");
+    TForm1& form = f.Start();
+    f.OpenProject("O PIC16F877", {{1, "E CAN0"}, {2, "E CAN1"}, {4, "E CAN3"}});
+    TForm2& d = f.windows->Form2;
+    EXPECT_EQ(CheckedChannels(d), (std::set<int>{0, 1, 3}));
+    f.OpenProject("O PIC16F877", {{1, "S LED"}, {3, "E CAN2"}, {4, "S MOT"}});
+    EXPECT_EQ(CheckedChannels(d), (std::set<int>{0, 1, 2, 3, 4, 5}));
+    f.OpenProject("O PIC16F877", {{1, "S LED"}, {4, "S MOT"}});
+    EXPECT_TRUE(CheckedChannels(d).empty());
+    EXPECT_EQ(d.Pins[1].Mnemonic->Text, "LED");
+    EXPECT_EQ(d.Pins[4].Mnemonic->Text, "MOT");
+    EXPECT_TRUE(d.Pins[4].Mnemonic->Enabled);
+    form.LoadFlowchartConfiguration();
+    EXPECT_TRUE(CheckedChannels(d).empty());
+}
+
+// A value that its box cannot hold gives the box's nearest value and a
+// message that names the line; the opened document then holds what is used.
+TEST(Configuration, AValueOutOfItsBoxsRangeIsNamedAndGivesTheNearestValue) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    std::string flags = Blanks(251);
+    InsertAtColumn(flags, 140, "*");
+    InsertAtColumn(flags, 141, "2");
+    InsertAtColumn(flags, 142, "9"); // characters per line: 6 items only
+    f.OpenProject("O ATmega16", {{47, "3999"}, {46, "40"}, {45, flags}});
+    EXPECT_EQ(OnlyMessage(f),
+              "Le projet contient des valeurs que leurs cases n'acceptent pas (ligne 48 colonne 1 "
+              ": 3999 devient 3255, ligne 47 colonne 1 : 40 devient 16, ligne 46 colonne 142 : 9 "
+              "devient 6). Les valeurs valides les plus proches sont utilis\xe9"
+              "es.");
+    TForm5& p = f.windows->Form5;
+    EXPECT_EQ(p.ComboBox1.ItemIndex(), 3);
+    EXPECT_EQ(p.SpinEdit1.Value, 255);
+    EXPECT_EQ(p.ComboBox7.ItemIndex(), 6);
+    EXPECT_EQ(f.windows->Form2.ComboBox2.ItemIndex(), 16);
+    EXPECT_EQ(form.ProjectDocument.Get(47), "3255");
+    EXPECT_EQ(form.ProjectDocument.Get(46), "16");
+    form.LoadFlowchartConfiguration();
+    EXPECT_EQ(f.fake.dialogs.Messages.size(), 1u);
 }
 
 } // namespace

@@ -125,6 +125,26 @@ TEST_F(FlowchartCompileTest, AStructureOpenAtTheEndShowsItsSymbolAndWritesNothin
     EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
 }
 
+// A file may hold a peripheral on a port its chip lacks, which the
+// peripherals dialog refuses: COMPILER refuses it too and builds nothing.
+TEST_F(FlowchartCompileTest, APeripheralOnAPortTheChipLacksIsRefused) {
+    Lines lines = DrawnFlowchart();
+    std::string flags = PaddedTo("", 251);
+    InsertAtColumn(flags, PeripheralFields()[7].FlagColumn, "*");
+    InsertAtColumn(flags, PeripheralFields()[7].IndexColumns[0], "1"); // PORTA
+    InsertAtColumn(flags, PeripheralFields()[7].IndexColumns[1], "3");
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    f.OpenProject("O AT90S2313", lines);
+    f.fake.files.Files["/q/projet.c"] = "last good file\r\n";
+    f.fake.dialogs.Messages.clear();
+    form.SpeedButton6.UserClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Le PORTA n'existe pas sur l'AT90S2313 (LCD)\n"
+                                                   "Rien n'est compil\xe9."});
+    EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+    EXPECT_EQ(form.CodeText.Count(), 0u);
+}
+
 TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
     Lines lines = DrawnFlowchart();
     lines.push_back({ClockLine, "0"}); // 1 MHz

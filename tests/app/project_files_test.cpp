@@ -26,6 +26,16 @@ class ProjectFilesTest : public ::testing::Test {
     TForm1* form = nullptr;
 };
 
+// A program showing the project of /w/a.gro, changed since it was opened.
+TForm1& StartWithChangedProject(AppFixture& g, const std::string& header) {
+    TForm1& shown = g.Start();
+    g.PutProject("/w/a.gro", header);
+    g.fake.dialogs.FileChoices.push_back("/w/a.gro");
+    shown.Ouvrir1Click();
+    shown.ModifiedFlag = 1;
+    return shown;
+}
+
 TEST_F(ProjectFilesTest, NewGrafcetEntersTheGrafcetMode) {
     NewProject(true);
     EXPECT_EQ(form->ProjectKind, 1);
@@ -146,20 +156,32 @@ TEST_F(ProjectFilesTest, FailedLoadLeavesTheShownProjectAndItsName) {
     EXPECT_NE(f.fake.dialogs.Messages.back().Text.find("/w/missing.gro"), std::string::npos);
 }
 
+// The save of the shown project is offered once, by the question before
+// the open, also when the file turns out to be of the other family.
 TEST_F(ProjectFilesTest, FileOfTheOtherFamilyEndsTheProgramWithoutReplacingTheProject) {
-    NewProject(true);
-    form->ProjectDocument.Set(0, "G ATmega8535");
-    form->ModifiedFlag = 1;
-    f.PutProject("/w/pic.gro", "O PIC16F877A");
-    ChooseFile("/w/pic.gro");
-    ChooseFile("/w/rescued");
-    form->Ouvrir1Click();
-    EXPECT_EQ(f.fake.dialogs.Messages.back().Text,
-              "Attention,fichier incompatible avec cette version (PIC ou ATMEL)");
-    EXPECT_EQ(form->ProjectDocument.Get(0), "G ATmega8535");
-    EXPECT_TRUE(f.fake.files.Exists("/w/rescued"));
-    EXPECT_TRUE(f.fake.app.Terminated());
-    EXPECT_EQ(f.File("/q/Fichier.txt").find("pic.gro"), std::string::npos);
+    for (MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
+        AppFixture g;
+        TForm1& shown = StartWithChangedProject(g, "G ATmega8535");
+        g.PutProject("/w/pic.gro", "O PIC16F877A");
+        g.fake.dialogs.FileChoices.push_back("/w/pic.gro");
+        g.fake.dialogs.FileChoices.push_back("/w/rescued");
+        g.fake.dialogs.Answers.push_back(answer);
+        std::size_t messages = g.fake.dialogs.Messages.size();
+        shown.Ouvrir1Click();
+        const auto& m = g.fake.dialogs.Messages;
+        ASSERT_EQ(m.size(), messages + 2);
+        EXPECT_EQ(m[messages].Text, "Voulez-vous sauvegarder le pr\xe9"
+                                    "c\xe9"
+                                    "dent fichier?");
+        EXPECT_EQ(m.back().Text,
+                  "Attention,fichier incompatible avec cette version (PIC ou ATMEL)");
+        EXPECT_EQ(shown.ProjectDocument.Get(0), "G ATmega8535");
+        EXPECT_EQ(g.fake.files.Exists("/w/rescued.gro"), answer == MsgAnswer::Ok);
+        // Declined: the save dialog is not shown after all.
+        EXPECT_EQ(g.fake.dialogs.FileChoices.size(), answer == MsgAnswer::Ok ? 0u : 1u);
+        EXPECT_TRUE(g.fake.app.Terminated());
+        EXPECT_EQ(g.File("/q/Fichier.txt").find("pic.gro"), std::string::npos);
+    }
 }
 
 TEST_F(ProjectFilesTest, OpeningStartsANewUndoChain) {
@@ -172,16 +194,41 @@ TEST_F(ProjectFilesTest, OpeningStartsANewUndoChain) {
     EXPECT_FALSE(f.fake.files.Exists("/q/annul3.anl"));
 }
 
-TEST_F(ProjectFilesTest, OpenOffersTheSaveOfAModifiedProject) {
-    NewProject(false);
-    form->ModifiedFlag = 1;
-    f.PutProject("/w/b.gro", "O ATmega8535");
-    ChooseFile("/w/b.gro");
-    ChooseFile("/w/first");
-    form->Ouvrir1Click();
-    EXPECT_TRUE(f.fake.files.Exists("/w/first"));
-    EXPECT_EQ(form->ProjectFileName, "/w/b.gro");
-    EXPECT_EQ(form->ModifiedFlag, 0);
+// Open and the recent items ask first, as New does, then save or not, then
+// open; a save that was wanted but not made keeps the project shown.
+TEST_F(ProjectFilesTest, OpenAsksWhetherToSaveAChangedProjectFirst) {
+    struct Case {
+        bool recentItem;
+        MsgAnswer answer;
+        std::optional<std::string> saveAs;
+        bool saved, opened;
+    };
+    const Case cases[] = {{false, MsgAnswer::Ok, "/w/first", true, true},
+                          {false, MsgAnswer::Cancel, "/w/first", false, true},
+                          {false, MsgAnswer::Ok, std::nullopt, false, false},
+                          {true, MsgAnswer::Ok, "/w/first", true, true},
+                          {true, MsgAnswer::Cancel, "/w/first", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recentItem << " " << c.saved);
+        AppFixture g;
+        TForm1& shown = StartWithChangedProject(g, "O ATmega8535");
+        g.PutProject("/w/b.gro", "O ATmega8535");
+        if (!c.recentItem) g.fake.dialogs.FileChoices.push_back("/w/b.gro");
+        g.fake.dialogs.FileChoices.push_back(c.saveAs);
+        g.fake.dialogs.Answers.push_back(c.answer);
+        std::size_t messages = g.fake.dialogs.Messages.size();
+        if (c.recentItem) {
+            g.fake.files.Files["/q/Fichier.txt"] = "\r\n\r\n\r\n/w/b.gro\r\n";
+            shown.FichierN1.UserClick();
+        } else {
+            shown.Ouvrir1Click();
+        }
+        ASSERT_EQ(g.fake.dialogs.Messages.size(), messages + 1);
+        EXPECT_EQ(g.fake.dialogs.Messages.back().Buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(g.fake.files.Exists("/w/first.gro"), c.saved);
+        EXPECT_EQ(shown.ProjectFileName, c.opened ? "/w/b.gro" : "/w/a.gro");
+        EXPECT_EQ(shown.ModifiedFlag, c.opened ? 0 : 1);
+    }
 }
 
 TEST_F(ProjectFilesTest, NewCancelledRestoresTheDocument) {

@@ -166,6 +166,22 @@ TEST(Startup, ACommandLineNameThatCannotBeHeldIsReportedWithItsReason) {
     EXPECT_FALSE(plain.fake.app.ArgumentIsForeign(0));
 }
 
+// A relative path names the file from the folder the program was started
+// in; the recent-files list keeps it absolute, so that its item opens the
+// same file wherever the program starts later.
+TEST(Startup, ARelativeCommandLinePathIsOpenedAndListedAbsolute) {
+    AppFixture f;
+    f.fake.app.TakeCommandLine({"projets/../projets/plan.gro"}, "/home/eleve");
+    EXPECT_EQ(f.fake.app.Argument(0), "/home/eleve/projets/plan.gro");
+    f.PutProject("/home/eleve/projets/plan.gro", "G ATmega8535");
+    TForm1& form = f.Start();
+    EXPECT_EQ(form.ProjectFileName, "/home/eleve/projets/plan.gro");
+    EXPECT_NE(f.File("/q/Fichier.txt").find("\r\n/home/eleve/projets/plan.gro\r\n"),
+              std::string::npos);
+    f.fake.app.TakeCommandLine({"/w/plan.gro"}, "/home/eleve");
+    EXPECT_EQ(f.fake.app.Argument(0), "/w/plan.gro");
+}
+
 struct GeometryCase {
     int width;
     int grafcet, flowWidth, flowHeight;

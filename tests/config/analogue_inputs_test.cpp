@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config_fixture.h"
 
 namespace quorvel {
@@ -115,9 +117,43 @@ TEST(AnalogueInputs, ChannelsOfOtherChipsAreIndependent) {
 
 // The loaders check a channel exactly when its row holds its name.
 void ReloadChannels(ConfigFixture& f) {
-    for (int channel = 0; channel < 8; ++channel)
-        f.form2.AnalogueBox(channel).SetChecked(f.Row(channel + 1).Text() ==
-                                                "CAN" + std::to_string(channel));
+    EXPECT_TRUE(f.form2.LoadAnalogueChannels().empty());
+}
+
+// Every stored set loads as the smallest set the converter can make that
+// holds it, one of those the chained clicks leave, from any boxes before.
+TEST(AnalogueInputs, AnyStoredSetLoadsAsTheNearestSetTheConverterMakes) {
+    const struct {
+        const char* Chip;
+        std::vector<Set> Makeable;
+    } chips[] = {
+        {"PIC16F877", {{}, {0}, {0, 1, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6, 7}}},
+        {"PIC16F876", {{}, {0}, {0, 1, 3}, {0, 1, 2, 3, 4}}},
+    };
+    for (const auto& chip : chips) {
+        ConfigFixture f(chip.Chip);
+        f.Tick();
+        int rows = static_cast<int>(chip.Makeable.back().size());
+        for (unsigned stored = 0; stored < (1u << rows); ++stored) {
+            Set named;
+            for (int channel = 0; channel < rows; ++channel) {
+                bool in = (stored >> channel & 1) != 0;
+                f.Row(channel + 1).Mnemonic->Text = in ? "CAN" + std::to_string(channel) : "";
+                if (in) named.insert(channel);
+            }
+            std::vector<int> added = f.form2.LoadAnalogueChannels();
+            Set loaded = f.Channels();
+            Set smallest;
+            for (const Set& makeable : chip.Makeable)
+                if (std::includes(makeable.begin(), makeable.end(), named.begin(), named.end()) &&
+                    (smallest.empty() || makeable.size() < smallest.size()))
+                    smallest = makeable;
+            EXPECT_EQ(loaded, named.empty() ? Set{} : smallest) << chip.Chip << " " << stored;
+            EXPECT_EQ(added.size(), loaded.size() - named.size());
+            for (int channel : loaded)
+                EXPECT_EQ(f.Row(channel + 1).Text(), "CAN" + std::to_string(channel));
+        }
+    }
 }
 
 TEST(AnalogueInputs, AConfirmedChoiceOnThePic16F876SurvivesAReload) {

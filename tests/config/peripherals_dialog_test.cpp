@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "config/clock_table.h"
+#include "config/peripheral_ports.h"
 #include "config_fixture.h"
 
 namespace quorvel {
@@ -13,6 +14,20 @@ int OpenPeripherals(ConfigFixture& f, std::function<int(TForm5&)> answer) {
     f.fake.host.AnswerModal("TForm5", [&](Form&) { return answer(f.form5); });
     f.form2.Button3.UserClick();
     return f.form5.ModalResult;
+}
+
+// Opens the dialog, makes the choices and presses OK; true when the dialog
+// stayed open (it is then cancelled).
+bool RefusedAtOk(ConfigFixture& f, const std::function<void(TForm5&)>& choose) {
+    bool stayedOpen = false;
+    OpenPeripherals(f, [&](TForm5& p) {
+        choose(p);
+        p.BitBtn1.UserClick();
+        stayedOpen = p.InModalLoop() && p.ModalResult == 0;
+        if (stayedOpen) p.BitBtn2.UserClick();
+        return 0;
+    });
+    return stayedOpen;
 }
 
 TEST(PeripheralsDialog, OpenerSetsTheClockLabelAndFrequency) {
@@ -258,14 +273,7 @@ TEST(PeripheralsDialog, OkChecks) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ConfigFixture f("ATmega16");
-        bool stayedOpen = false;
-        OpenPeripherals(f, [&](TForm5& p) {
-            c.Set(p);
-            p.BitBtn1.UserClick();
-            stayedOpen = p.InModalLoop() && p.ModalResult == 0;
-            if (stayedOpen) p.BitBtn2.UserClick();
-            return 0;
-        });
+        bool stayedOpen = RefusedAtOk(f, c.Set);
         EXPECT_EQ(stayedOpen, c.Refusal.has_value());
         if (c.Refusal) {
             ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
@@ -276,6 +284,97 @@ TEST(PeripheralsDialog, OkChecks) {
             EXPECT_EQ(f.form5.ModalResult, 1);
         }
     }
+}
+
+// OK refuses a peripheral on a port the chip does not have, and one on
+// port A pins whose analogue inputs are checked, naming the pins.
+TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
+    auto Keypad = [](int port) {
+        return [port](TForm5& p) {
+            p.CheckBox10.SetChecked(true);
+            p.ComboBox14.SetItemIndex(port);
+        };
+    };
+    auto Lcd = [](int port) {
+        return [port](TForm5& p) {
+            p.CheckBox8.SetChecked(true);
+            Configure({{&p.ComboBox5, port}, {&p.ComboBox7, 3}});
+        };
+    };
+    const struct {
+        const char* Name;
+        const char* Chip;
+        std::vector<int> Channels;
+        std::function<void(TForm5&)> Set;
+        std::string Refusal;
+    } cases[] = {
+        {"keypad on PORTD of a PIC16F876",
+         "PIC16F876",
+         {},
+         Keypad(4),
+         "Le PORTD n'existe pas sur le PIC16F876 (CLAVIER)"},
+        {"keypad on PORTC of an AT90S2313",
+         "AT90S2313",
+         {},
+         Keypad(3),
+         "Le PORTC n'existe pas sur l'AT90S2313 (CLAVIER)"},
+        {"LCD on PORTA of an AT90S2313",
+         "AT90S2313",
+         {},
+         Lcd(1),
+         "Le PORTA n'existe pas sur l'AT90S2313 (LCD)"},
+        {"keypad on PORTB of an AT90S2313", "AT90S2313", {}, Keypad(2), ""},
+        {"I2C over CAN0 and CAN1",
+         "ATmega16",
+         {0, 1},
+         [](TForm5& p) {
+             p.CheckBox5.SetChecked(true);
+             Configure({{&p.ComboBox10, 1}, {&p.ComboBox12, 1}, {&p.ComboBox13, 2}});
+         },
+         "Conflit entre les entr\xe9"
+         "es analogiques et la configuration I2C : PA0, PA1"},
+        {"LCD over CAN3 and CAN5",
+         "ATmega16",
+         {3, 5},
+         Lcd(1),
+         "Conflit entre les entr\xe9"
+         "es analogiques et la configuration LCD : PA5"},
+        {"keypad over CAN0 of a PIC16F877",
+         "PIC16F877",
+         {0},
+         Keypad(1),
+         "Conflit entre les entr\xe9"
+         "es analogiques et la configuration CLAVIER : RA0"},
+        {"keypad on PORTB beside CAN0", "ATmega16", {0}, Keypad(2), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ConfigFixture f(c.Chip);
+        f.Tick();
+        for (int channel : c.Channels)
+            f.form2.AnalogueBox(channel).UserClick();
+        bool stayedOpen = RefusedAtOk(f, c.Set);
+        EXPECT_EQ(stayedOpen, !c.Refusal.empty());
+        std::string shown = f.fake.dialogs.Messages.empty() ? "" : f.fake.dialogs.Messages[0].Text;
+        EXPECT_EQ(shown, c.Refusal);
+    }
+}
+
+TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
+    ConfigFixture f("ATmega16");
+    f.Tick();
+    f.form2.AnalogueBox(7).UserClick();
+    f.form5.CheckBox10.SetChecked(true);
+    f.form5.CheckBox10.Caption = "KEYPAD";
+    f.form5.ComboBox14.SetItemIndex(1);
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::English),
+              "PORTA does not exist on the AT90S2313 (KEYPAD)");
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::Spanish),
+              "El PORTA no existe en el AT90S2313 (KEYPAD)");
+    EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::English),
+              "Conflict between the analogue inputs and the KEYPAD configuration: PA7");
+    EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::Spanish),
+              "Conflicto entre las entradas anal\xf3gicas y la configuraci\xf3n KEYPAD: PA7");
 }
 
 TEST(PeripheralsDialog, Timer0CheckLooksAtTheListOfThePicFamily) {

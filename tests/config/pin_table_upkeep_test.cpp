@@ -394,6 +394,77 @@ TEST(PinTableUpkeep, GrafcetClearsThePeripheralsAndTheirRowsFollowAtTheNextTick)
     EXPECT_TRUE(f.Locked(17));
 }
 
+// Switching to GRAFCET clears the PWM boxes; rows 12, 29 and 30 that hold
+// LCD or keypad names keep them and their locks.
+TEST(PinTableUpkeep, GrafcetLeavesTheLcdAndKeypadRowsOfThePwmPinsLocked) {
+    struct Case {
+        const char* Chip;
+        int LcdPort, KeypadPort;
+        std::vector<int> Rows;
+    };
+    const Case cases[] = {{"ATmega16", 4, 2, {29, 30, 12}}, {"AT90S2313", 0, 2, {12}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Chip);
+        ConfigFixture f(c.Chip);
+        TForm5& p = f.form5;
+        p.CheckBox8.SetChecked(c.LcdPort != 0);
+        p.ComboBox5.SetItemIndex(c.LcdPort);
+        p.CheckBox10.SetChecked(true);
+        p.ComboBox14.SetItemIndex(c.KeypadPort);
+        f.Tick();
+        f.form2.RadioButton1.SetChecked(true);
+        f.Tick(2);
+        for (int row : c.Rows) {
+            EXPECT_NE(f.Row(row).Text(), "") << "row " << row;
+            EXPECT_TRUE(f.Locked(row)) << "row " << row;
+        }
+    }
+}
+
+// A reserved row that a chip change hid and emptied is released once no
+// peripheral holds it, whatever the hiding did to its text.
+TEST(PinTableUpkeep, RowsHiddenByAChipChangeComeBackFree) {
+    {
+        ConfigFixture f("PIC16F877");
+        f.form5.CheckBox4.SetChecked(true);
+        f.Tick();
+        ASSERT_EQ(f.Row(23).Text(), "TX");
+        f.Chip("PIC16F84A");
+        f.Tick(2);
+        f.Chip("PIC16F877");
+        f.Tick();
+        for (int row : {23, 24}) {
+            EXPECT_EQ(f.Row(row).Text(), "") << "row " << row;
+            EXPECT_TRUE(f.Editable(row)) << "row " << row;
+        }
+    }
+    {
+        ConfigFixture f("ATmega16");
+        f.form5.CheckBox8.SetChecked(true);
+        f.form5.ComboBox5.SetItemIndex(1); // PORTA
+        f.Tick();
+        ASSERT_EQ(f.Row(1).Text(), "RS2");
+        f.Chip("AT90S2313");
+        f.Tick();
+        f.form5.CheckBox8.SetChecked(false);
+        f.Tick();
+        f.Chip("ATmega16");
+        f.Tick();
+        for (int row = 1; row <= 8; ++row) {
+            EXPECT_EQ(f.Row(row).Text(), "") << "row " << row;
+            EXPECT_TRUE(f.Editable(row)) << "row " << row;
+        }
+        // A peripheral that still holds its port takes the rows again.
+        f.form5.CheckBox8.SetChecked(true);
+        f.Chip("AT90S2313");
+        f.Tick();
+        f.Chip("ATmega16");
+        f.Tick();
+        EXPECT_EQ(f.Row(1).Text(), "RS2");
+        EXPECT_TRUE(f.Locked(1));
+    }
+}
+
 TEST(PinTableUpkeep, KindOfProgramSetsTheDependentControls) {
     struct Case {
         const char* Chip;

@@ -102,14 +102,32 @@ TEST(ConfigurationLines, VariablesStandAtTheirSlots) {
     EXPECT_EQ(s.Store().Get(35), shorts);
 }
 
-TEST(ConfigurationLines, ThePaddingOfReloadedFieldsIsNotStoredAgain) {
+// Fields a load gave back padded are stored as they stand, padding included,
+// and a second store-and-load changes nothing more.
+TEST(ConfigurationLines, ReloadedFieldsAreStoredWithTheirPadding) {
     Stored s;
+    s.c.Pins[5] = {true, "MOT  "};
     s.c.Pins[32] = {true, "LED   "};
     s.c.RA4 = {false, "BTN   "};
     s.c.Variables[1] = {"abcd     ", "", "x        "};
     LineBuffer& doc = s.Store();
-    EXPECT_EQ(doc.Get(32), "S LED" + Blanks(4) + "E BTN" + Blanks(23));
-    EXPECT_EQ(doc.Get(34), "abcd" + Blanks(15) + "x" + Blanks(78)); // 93 blanks + 5 letters
+    EXPECT_EQ(doc.Get(5), "S MOT  ");
+    EXPECT_EQ(doc.Get(32), "S LED   " + Blanks(1) + "E BTN   " + Blanks(26)); // 8 + 29 + 6
+    EXPECT_EQ(doc.Get(34), "abcd" + Blanks(15) + "x" + Blanks(91)); // 93 blanks + 18 characters
+    // Each reload pads what the last store left; the lines settle.
+    std::vector<FieldError> errors;
+    std::string previous;
+    for (int round = 0; round < 5 && doc.Get(34) != previous; ++round) {
+        previous = doc.Get(34);
+        LoadedConfiguration loaded = ParseConfigurationLines(doc, errors);
+        s.c.Variables[1].assign(loaded.VariableSlots[1].begin(), loaded.VariableSlots[1].end());
+        s.c.RA4 = loaded.RA4;
+        s.Store();
+    }
+    EXPECT_EQ(doc.Get(34), previous);
+    EXPECT_EQ(doc.Get(34).size(), 273u); // 93 blanks + 20 slots of 9
+    EXPECT_EQ(doc.Get(32), "S LED   " + Blanks(1) + "E BTN   " + Blanks(26));
+    EXPECT_EQ(VariableName(FieldAt(doc.Get(34), 20, 9)), "x");
 }
 
 TEST(ConfigurationLines, RoutineBlocksHoldANameAnd99Lines) {
@@ -167,6 +185,36 @@ TEST(ConfigurationLines, FieldsThatAreNotNumbersGetTheirDefaultsAndAreNamed) {
     EXPECT_EQ(*c.Timer0Prescaler, 0);
     EXPECT_EQ(c.OptionIndexes[1][0], 0);
     EXPECT_EQ(errors, (std::vector<FieldError>{{46, 1}, {47, 1}, {45, 21}}));
+}
+
+// The load's messages in the three languages.
+TEST(ConfigurationLines, LoadMessagesInTheThreeLanguages) {
+    const std::vector<RangeError> range{{47, 1, 3999, 3255}};
+    const struct {
+        Language language;
+        std::string range, chip, channels;
+    } cases[] = {
+        {Language::English,
+         "The project holds values that their boxes cannot take (line 48 column 1: 3999 becomes "
+         "3255). The nearest valid values are used.",
+         "Unknown microcontroller \"PIC16F999\": the choice \"PIC16F877\" stays as it was.",
+         "The converter of the PIC16F877 cannot read CAN2 without CAN0, CAN1: these analogue "
+         "inputs are added."},
+        {Language::Spanish,
+         "El proyecto contiene valores que sus casillas no admiten (l\xednea 48 columna 1: 3999 "
+         "pasa a 3255). Se usan los valores v\xe1lidos m\xe1s cercanos.",
+         "Microcontrolador desconocido \"PIC16F999\": la elecci\xf3n \"PIC16F877\" queda como "
+         "estaba.",
+         "El convertidor del PIC16F877 no puede leer CAN2 sin CAN0, CAN1: se a\xf1"
+         "aden estas entradas anal\xf3gicas."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutOfRangeFieldsText(c.language, range), c.range);
+        EXPECT_EQ(UnknownChipText(c.language, "PIC16F999", "PIC16F877"), c.chip);
+        EXPECT_EQ(WidenedChannelsText(c.language, "PIC16F877", {2}, {0, 1}), c.channels);
+    }
+    EXPECT_EQ(UnknownChipText(Language::French, "X", ""),
+              "Microcontr\xf4leur inconnu \"X\" : le choix reste tel qu'il \xe9tait.");
 }
 
 } // namespace

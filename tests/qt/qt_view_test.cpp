@@ -343,15 +343,23 @@ std::string Read(const std::string& path) {
     return s.str();
 }
 
+// A program folder of an AVR installation with the given recent-files list.
+std::string AvrProgramFolder(const std::string& recentFiles) {
+    std::string folder = MakeFolder();
+    Write(folder + "repertoire.txt", "c\r\nd\r\nFran\xe7"
+                                     "ais\r\n\r\nAUTRE\r\n");
+    Write(folder + "Fichier.txt", recentFiles);
+    Write(folder + "installation.txt", "family=AVR\nmode=Normal\n");
+    ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
+    return folder;
+}
+
 // The whole program on the offscreen display: a project named on the command
 // line opens, the caption names it, and Ctrl+S writes it back unchanged.
 TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     Qt();
-    std::string folder = MakeFolder();
-    Write(folder + "repertoire.txt", "c\r\nd\r\nFran\xe7"
-                                     "ais\r\n\r\nAUTRE\r\n");
-    Write(folder + "Fichier.txt", "\r\n\r\n\r\n\r\n");
-    Write(folder + "installation.txt", "family=AVR\nmode=Normal\n");
+    std::string folder = AvrProgramFolder("\r\n\r\n\r\n\r\n");
     LineBuffer doc;
     doc.Assign(std::vector<std::string>(9601));
     doc.Set(0, "G ATmega8535");
@@ -361,8 +369,6 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     std::string bare = doc.ToText();
     std::erase(bare, '\r');
     Write(project, bare);
-    ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
 
     QtProgramServices program(folder, {project});
     Application& app = program.app;
@@ -382,6 +388,28 @@ TEST(QtProgram, OpensTheCommandLineProjectAndSavesItBackUnchanged) {
     EXPECT_EQ(caption, "QUORVEL ATMEL 1.18-" + project);
     EXPECT_EQ(Read(project), doc.ToText());
     EXPECT_EQ(windows.Form1.ProjectKind, 1);
+}
+
+// A recent file whose name holds "&" is listed as it is, without a shortcut.
+TEST(QtProgram, RecentFileItemsShowTheirNamesAsTheyAre) {
+    Qt();
+    std::string folder = AvrProgramFolder("\r\n\r\n\r\n/w/R&D.gro\r\n");
+
+    QtProgramServices program(folder, {});
+    AppWindows windows(program.services);
+    QString shown;
+    QTimer::singleShot(3000, [&] {
+        windows.Form1.Fichier1Click();
+        program.host.SyncAll();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<QMainWindow*>(top))
+                for (QAction* action : main->menuBar()->findChildren<QAction*>())
+                    if (action->text().contains("D.gro")) shown = action->text();
+        program.app.Terminate();
+    });
+    program.host.Run(windows.Form1);
+    EXPECT_TRUE(QKeySequence::mnemonic(shown).isEmpty()) << shown.toStdString();
+    EXPECT_EQ(QString(shown).replace("&&", "&"), QString("/w/R&D.gro"));
 }
 
 } // namespace

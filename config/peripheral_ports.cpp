@@ -1,0 +1,84 @@
+#include "config/peripheral_ports.h"
+
+#include "config/chip_table.h"
+#include "config/form2.h"
+#include "config/form5.h"
+
+namespace quorvel {
+namespace {
+
+const char* const kPortNames[4] = {"PORTA", "PORTB", "PORTC", "PORTD"};
+
+// The port a list shows (item 0 is the prompt), or -1.
+int PortOf(const ComboBox& list) {
+    int index = list.ItemIndex();
+    return index >= 1 && index <= 4 ? index - 1 : -1;
+}
+
+} // namespace
+
+std::vector<PortPeripheral> PortPeripherals(const TForm5& p) {
+    std::vector<PortPeripheral> used;
+    if (p.CheckBox8.Checked() && PortOf(p.ComboBox5) >= 0)
+        used.push_back({p.CheckBox8.Caption, PortOf(p.ComboBox5), {0, 1, 2, 4, 5, 6, 7}});
+    if (p.CheckBox10.Checked() && PortOf(p.ComboBox14) >= 0)
+        used.push_back({p.CheckBox10.Caption, PortOf(p.ComboBox14), {0, 1, 2, 3, 4, 5, 6, 7}});
+    if (p.CheckBox5.Checked() && PortOf(p.ComboBox10) >= 0) {
+        PortPeripheral i2c{p.CheckBox5.Caption, PortOf(p.ComboBox10), {}};
+        for (const ComboBox* bit : {&p.ComboBox12, &p.ComboBox13})
+            if (bit->ItemIndex() >= 1 && bit->ItemIndex() <= 8)
+                i2c.Bits.push_back(bit->ItemIndex() - 1);
+        used.push_back(std::move(i2c));
+    }
+    return used;
+}
+
+std::optional<std::string> MissingPortText(const TForm5& p, const std::string& chipName,
+                                           Language language) {
+    const ChipInfo* chip = FindChip(chipName);
+    if (!chip) return std::nullopt;
+    for (const PortPeripheral& used : PortPeripherals(p)) {
+        if (chip->PortMasks[static_cast<std::size_t>(used.Port)] != 0) continue;
+        const std::string port = kPortNames[used.Port];
+        switch (language) {
+        case Language::English:
+            return port + " does not exist on the " + chipName + " (" + used.Name + ")";
+        case Language::Spanish:
+            return "El " + port + " no existe en el " + chipName + " (" + used.Name + ")";
+        default:
+            return "Le " + port + " n'existe pas sur " +
+                   (chipName.starts_with('A') ? "l'" : "le ") + chipName + " (" + used.Name + ")";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AnaloguePinConflictText(const TForm5& p, TForm2& project,
+                                                   Language language) {
+    for (const PortPeripheral& used : PortPeripherals(p)) {
+        if (used.Port != 0) continue; // the analogue inputs are on port A
+        std::string pins;
+        for (int bit : used.Bits) {
+            if (!project.AnalogueBox(bit).Checked()) continue;
+            std::string caption = project.Row(0, bit).Caption->Caption;
+            if (caption.ends_with(':')) caption.pop_back();
+            pins += (pins.empty() ? "" : ", ") + caption;
+        }
+        if (pins.empty()) continue;
+        switch (language) {
+        case Language::English:
+            return "Conflict between the analogue inputs and the " + used.Name +
+                   " configuration: " + pins;
+        case Language::Spanish:
+            return "Conflicto entre las entradas anal\xf3gicas y la configuraci\xf3n " + used.Name +
+                   ": " + pins;
+        default:
+            return "Conflit entre les entr\xe9"
+                   "es analogiques et la configuration " +
+                   used.Name + " : " + pins;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvel

@@ -1,0 +1,36 @@
+#pragma once
+// The ports that the LCD, the keypad and I2C of the peripherals dialog take,
+// and the two ways such a choice cannot be built: a port the chip does not
+// have, and pins that the analogue inputs already use.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/language_table.h"
+
+namespace quorvel {
+
+class TForm2;
+class TForm5;
+
+// A peripheral checked in the dialog with its port chosen.
+struct PortPeripheral {
+    std::string Name; // the caption of its option box
+    int Port;         // 0 to 3, ports A to D
+    std::vector<int> Bits;
+};
+
+// The LCD, keypad and I2C, in that order, as far as they are checked and
+// have their port chosen (the I2C bits as far as they are chosen).
+std::vector<PortPeripheral> PortPeripherals(const TForm5& peripherals);
+
+// The refusal of the first such peripheral on a port that the chip lacks.
+std::optional<std::string> MissingPortText(const TForm5& peripherals, const std::string& chip,
+                                           Language language);
+
+// The refusal of the first such peripheral on port A pins whose analogue
+// inputs are checked in the project dialog; it names the pins.
+std::optional<std::string> AnaloguePinConflictText(const TForm5& peripherals, TForm2& project,
+                                                   Language language);
+
+} // namespace quorvel
