@@ -20,6 +20,11 @@ TForm23::TForm23(Services& services) : Form(services, "TForm23") {
     Heading(Label5, 8, 0,
             "Entr\xe9"
             "es/Sorties");
+    // The window's whole width beside its margin, in a smaller font: the
+    // heading is wider than the window in the toolkit's font in every
+    // language ("Entradas/Salidas" the widest).
+    Label5.Width = 96;
+    Label5.Font.Height = 9;
     Label* ports[] = {&Label1, &Label2, &Label3, &Label4, &Label7};
     for (int i = 0; i < 5; ++i)
         ports[i]->SetBounds(8, 16 + 32 * i, 90, 13);

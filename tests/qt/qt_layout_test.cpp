@@ -166,13 +166,14 @@ TEST_F(LayoutTest, EveryTextFitsItsControl) {
     windows.Form1.ProjectKind = 2; // the flowchart palette and its legend
     windows.Form1.RedrawPage();
     for (Language language : {Language::French, Language::English, Language::Spanish})
-        for (Form* form : std::vector<Form*>{
-                 &windows.Form1,  &windows.Form2,  &windows.Form3,  &windows.Form4,
-                 &windows.Form5,  &windows.Form6,  &windows.Form7,  &windows.Form9,
-                 &windows.Form10, &windows.Form11, &windows.Form13, &windows.Form14,
-                 &windows.Form15, &windows.Form16, &windows.Form17, &windows.Form18,
-                 &windows.Form19, &windows.Form22, &windows.Form24, &windows.Form26,
-                 &windows.Form27, &windows.Form28, &windows.Form29, &windows.Form31}) {
+        for (Form* form :
+             std::vector<Form*>{&windows.Form1,  &windows.Form2,  &windows.Form3,  &windows.Form4,
+                                &windows.Form5,  &windows.Form6,  &windows.Form7,  &windows.Form9,
+                                &windows.Form10, &windows.Form11, &windows.Form13, &windows.Form14,
+                                &windows.Form15, &windows.Form16, &windows.Form17, &windows.Form18,
+                                &windows.Form19, &windows.Form22, &windows.Form23, &windows.Form24,
+                                &windows.Form26, &windows.Form27, &windows.Form28, &windows.Form29,
+                                &windows.Form30, &windows.Form31}) {
             for (const auto& [state, prepare] : StatesOf(*form)) {
                 host.Dispatch([&] {
                     ApplyInterfaceTexts(fake.app, language);
