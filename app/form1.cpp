@@ -63,12 +63,15 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
 }
 
 void TForm1::DrawToolPictures() {
+    // A Grafcet cell drawn at the button's size keeps its margins (the two
+    // boxes of the initial step stay apart); the flowchart symbols are
+    // drawn for the page's larger cells and shrunk from there.
     for (const auto& [button, tool] : GrafcetToolButtons())
-        DrawToolPicture(tool, GrafcetCellSize, button->Glyph, kGlyphSize, kGlyphBackground);
+        DrawToolPicture(tool, kGlyphSize, button->Glyph, kGlyphSize, kGlyphBackground);
     for (const auto& [button, tool] : FlowToolButtons())
         DrawToolPicture(tool, FlowCellWidth, FlowCellHeight, button->Glyph, kGlyphSize,
                         kGlyphBackground);
-    DrawToolPicture(GrafcetTool::InitialStep, GrafcetCellSize, Icon, kGlyphSize, kGlyphBackground);
+    DrawToolPicture(GrafcetTool::InitialStep, kGlyphSize, Icon, kGlyphSize, kGlyphBackground);
 }
 
 void TForm1::BuildPalette() {

@@ -91,7 +91,7 @@ TEST_F(PaletteTest, EachGrafcetToolShowsWhatItPlaces) {
             Changed(before, form.ProjectDocument, kGrafcetColumns, kGrafcetRows, GrafcetCellLine);
         ASSERT_EQ(placed.Columns, 1) << button->Name() << " places one cell";
         TCanvas drawn;
-        ShrinkIntoGlyph(GrafcetCellsPicture(placed, form.GrafcetCellSize), drawn, kGlyphSize,
+        ShrinkIntoGlyph(GrafcetCellsPicture(placed, kGlyphSize), drawn, kGlyphSize,
                         kGlyphBackground);
         EXPECT_TRUE(SameGlyph(button->Glyph, drawn)) << button->Name();
         ++pictures;
