@@ -5,6 +5,8 @@
 #include "app/app_windows.h"
 #include "app/tool_glyphs.h"
 #include "app/warning_marker.h"
+#include "editor/flowchart_cells.h"
+#include "editor/palette_pictures.h"
 
 namespace quorvel {
 TForm1::TForm1(Services& services) : Form(services, "TForm1") {
@@ -13,7 +15,6 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     ClientHeight = 677;
     State = WindowState::Maximized;
     MainMenu = &MainMenu1;
-    DrawToolGlyph("SpeedButton1", Icon);
     BuildPalette();
     BuildMenus();
 
@@ -61,6 +62,19 @@ TForm1::TForm1(Services& services) : Form(services, "TForm1") {
     ToolWatchTimer.OnTimer = [this] { ToolWatchTimerTimer(); };
 
     FormCreate();
+    DrawToolPictures();
+}
+
+void TForm1::DrawToolPictures() {
+    // A Grafcet cell drawn at the button's size keeps its margins (the two
+    // boxes of the initial step stay apart); the flowchart symbols are
+    // drawn for the page's larger cells and shrunk from there.
+    for (const auto& [button, tool] : GrafcetToolButtons())
+        DrawToolPicture(tool, kGlyphSize, button->Glyph, kGlyphSize, kGlyphBackground);
+    for (const auto& [button, tool] : FlowToolButtons())
+        DrawToolPicture(tool, FlowCellWidth, FlowCellHeight, button->Glyph, kGlyphSize,
+                        kGlyphBackground);
+    DrawToolPicture(GrafcetTool::InitialStep, kGlyphSize, Icon, kGlyphSize, kGlyphBackground);
 }
 
 void TForm1::BuildPalette() {

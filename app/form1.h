@@ -283,6 +283,9 @@ class TForm1 : public Form {
 
     // ---- creation, start-up and geometry ----
     void FormCreate();
+    // The palette buttons of the two editors and the tools they are.
+    std::vector<std::pair<SpeedButton*, GrafcetTool>> GrafcetToolButtons() const;
+    std::vector<std::pair<SpeedButton*, FlowTool>> FlowToolButtons() const;
     void Activate() override { FormActivate(); }
     void FormActivate();
     void FormResize();
@@ -502,6 +505,8 @@ class TForm1 : public Form {
 
     static void ShowAll(std::initializer_list<Control*> controls, bool visible);
     void BuildPalette();
+    // The pictures of the palette tools, drawn at the page's cell size.
+    void DrawToolPictures();
     // The page painters' frame: the block commands wait for a selection and
     // the palette follows the project kind.
     void DisableBlockCommands();

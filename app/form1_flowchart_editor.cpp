@@ -11,8 +11,8 @@
 
 namespace quorvel {
 
-FlowTool TForm1::DownFlowTool() const {
-    const std::pair<const SpeedButton*, FlowTool> tools[] = {
+std::vector<std::pair<SpeedButton*, FlowTool>> TForm1::FlowToolButtons() const {
+    return {
         {&SpeedButton4, FlowTool::Begin},        {&SpeedButton15, FlowTool::End},
         {&SpeedButton16, FlowTool::Conditional}, {&SpeedButton22, FlowTool::Loop},
         {&SpeedButton36, FlowTool::For},         {&SpeedButton17, FlowTool::Action},
@@ -23,7 +23,10 @@ FlowTool TForm1::DownFlowTool() const {
         {&SpeedButton27, FlowTool::Bas},         {&SpeedButton20, FlowTool::Eraser},
         {&SpeedButton37, FlowTool::LinkStart},   {&SpeedButton38, FlowTool::LinkEnd},
     };
-    for (const auto& [button, tool] : tools)
+}
+
+FlowTool TForm1::DownFlowTool() const {
+    for (const auto& [button, tool] : FlowToolButtons())
         if (button->Down()) return tool;
     return FlowTool::Selection;
 }

@@ -9,8 +9,8 @@
 
 namespace quorvel {
 
-GrafcetTool TForm1::DownGrafcetTool() const {
-    const std::pair<const SpeedButton*, GrafcetTool> tools[] = {
+std::vector<std::pair<SpeedButton*, GrafcetTool>> TForm1::GrafcetToolButtons() const {
+    return {
         {&SpeedButton13, GrafcetTool::Eraser},        {&SpeedButton1, GrafcetTool::InitialStep},
         {&SpeedButton2, GrafcetTool::Step},           {&SpeedButton3, GrafcetTool::Transition},
         {&SpeedButton5, GrafcetTool::Branch},         {&SpeedButton7, GrafcetTool::Jump},
@@ -21,7 +21,10 @@ GrafcetTool TForm1::DownGrafcetTool() const {
         {&SpeedButton32, GrafcetTool::AndHorizontal}, {&SpeedButton33, GrafcetTool::AndUp},
         {&SpeedButton34, GrafcetTool::AndUpLeft},
     };
-    for (const auto& [button, tool] : tools)
+}
+
+GrafcetTool TForm1::DownGrafcetTool() const {
+    for (const auto& [button, tool] : GrafcetToolButtons())
         if (button->Down()) return tool;
     return GrafcetTool::Selection;
 }

@@ -101,6 +101,15 @@ void TForm1::FormActivate() {
 
     // 10, 11. Language and board.
     ApplyStartupLanguage(settings.Get(SettingsLanguage));
+    // An installation that cannot run says so in the user's language and
+    // ends before it shows anything of the mode it asks for.
+    if (AsksVestraOnAvr(installation)) {
+        s.dialogs.MessageBox(
+            VestraOnAvrText(Texts.Current(), ProgramFolder + kInstallationFileName), "QUORVEL",
+            MsgIcon::Error, MsgButtons::Ok);
+        s.app.Terminate();
+        return;
+    }
     ApplyStartupBoard(settings.Get(SettingsBoard));
 
     // 12. Version labels.

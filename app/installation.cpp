@@ -60,4 +60,29 @@ Installation ReadInstallation(FileSystem& files, const std::string& programFolde
     return text ? ParseInstallation(*text) : Installation{};
 }
 
+bool AsksVestraOnAvr(const Installation& installation) {
+    return installation.WorkingMode == "VESTRA" && installation.ChipFamily == "AT";
+}
+
+std::string VestraOnAvrText(Language language, const std::string& installationPath) {
+    const std::string& f = installationPath;
+    switch (language) {
+    case Language::English:
+        return "QUORVEL cannot start: in the file \"" + f +
+               "\", mode=VESTRA needs family=PIC (the VESTRA board carries a PIC16F877). "
+               "Change the line family=AVR to family=PIC (or mode=VESTRA to mode=Normal for an "
+               "AVR installation), then start QUORVEL again.";
+    case Language::Spanish:
+        return "QUORVEL no puede arrancar: en el archivo \"" + f +
+               "\", mode=VESTRA necesita family=PIC (la tarjeta VESTRA lleva un PIC16F877). "
+               "Cambie la l\xednea family=AVR por family=PIC (o mode=VESTRA por mode=Normal para "
+               "una instalaci\xf3n AVR) y vuelva a arrancar QUORVEL.";
+    default:
+        return "QUORVEL ne peut pas d\xe9marrer : dans le fichier \"" + f +
+               "\", mode=VESTRA demande family=PIC (la carte VESTRA porte un PIC16F877). "
+               "Remplacez la ligne family=AVR par family=PIC (ou mode=VESTRA par mode=Normal "
+               "pour une installation AVR), puis relancez QUORVEL.";
+    }
+}
+
 } // namespace quorvel

@@ -5,6 +5,7 @@
 // is absent. "compile-wait=N" sets how many seconds a PIC compile may take.
 #include <string>
 
+#include "document/language_table.h"
 #include "platform/file_system.h"
 #include "toolchain/pic_tool_chain.h"
 
@@ -21,5 +22,12 @@ struct Installation {
 // Parses the file's text; unknown lines and values are ignored.
 Installation ParseInstallation(const std::string& text);
 Installation ReadInstallation(FileSystem& files, const std::string& programFolder);
+
+// The VESTRA robot board carries a PIC16F877: the mode is refused on the AVR
+// family, whose chip tables have no such board.
+bool AsksVestraOnAvr(const Installation& installation);
+// Why such an installation cannot start, naming its file and the line to
+// change.
+std::string VestraOnAvrText(Language language, const std::string& installationPath);
 
 } // namespace quorvel

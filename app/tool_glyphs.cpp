@@ -31,21 +31,6 @@ void Arrow(TCanvas& c, int x, int y, int dx, int dy) {
     }
 }
 
-void Step(TCanvas& c, bool initial) {
-    Line(c, M, 0, M, 6);
-    Box(c, 6, 6, S - 6, S - 6);
-    if (initial) Box(c, 8, 8, S - 8, S - 8);
-    Line(c, M, S - 6, M, S);
-}
-
-void Diamond(TCanvas& c, int top, int bottom) {
-    int mid = (top + bottom) / 2;
-    Line(c, M, top, 3, mid);
-    Line(c, 3, mid, M, bottom);
-    Line(c, M, bottom, S - 3, mid);
-    Line(c, S - 3, mid, M, top);
-}
-
 void Document(TCanvas& c, TColor fill) {
     Box(c, 6, 3, S - 6, S - 3, fill);
     for (int y = 9; y < S - 6; y += 4)
@@ -95,76 +80,7 @@ const std::map<std::string, Painter>& Painters() {
              Line(c, 12, M, S - 4, M, clBlack, 2);
              Arrow(c, S - 4, M, 1, 0);
          }},
-        // Grafcet tools.
-        {"SpeedButton1", [](TCanvas& c) { Step(c, true); }},
-        {"SpeedButton2", [](TCanvas& c) { Step(c, false); }},
-        {"SpeedButton3",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, S);
-             Line(c, 6, M, S - 6, M, clBlack, 3);
-         }},
-        {"SpeedButton5",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, S);
-             Line(c, M, M, S, M);
-         }},
-        {"SpeedButton7",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, S - 6);
-             Arrow(c, M, S - 4, 0, 1);
-         }},
-        {"SpeedButton8", [](TCanvas& c) { Line(c, 0, M, S, M); }},
-        {"SpeedButton9", [](TCanvas& c) { Line(c, M, 0, M, S); }},
-        {"SpeedButton10",
-         [](TCanvas& c) {
-             Line(c, 0, M, M, M);
-             Line(c, M, M, M, S);
-         }},
-        {"SpeedButton11",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M);
-             Line(c, M, M, S, M);
-         }},
-        {"SpeedButton12",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M);
-             Line(c, 0, M, M + 1, M);
-         }},
-        {"SpeedButton29",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, S);
-             Line(c, M, M - 2, S, M - 2);
-             Line(c, M, M + 2, S, M + 2);
-         }},
-        {"SpeedButton30",
-         [](TCanvas& c) {
-             Line(c, 0, M - 2, S, M - 2);
-             Line(c, 0, M + 2, S, M + 2);
-             Line(c, M, M + 2, M, S);
-         }},
-        {"SpeedButton31",
-         [](TCanvas& c) {
-             Line(c, 0, M - 2, M, M - 2);
-             Line(c, 0, M + 2, M, M + 2);
-             Line(c, M, M - 2, M, S);
-         }},
-        {"SpeedButton32",
-         [](TCanvas& c) {
-             Line(c, 0, M - 2, S, M - 2);
-             Line(c, 0, M + 2, S, M + 2);
-         }},
-        {"SpeedButton33",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M - 2);
-             Line(c, 0, M - 2, S, M - 2);
-             Line(c, 0, M + 2, S, M + 2);
-         }},
-        {"SpeedButton34",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M + 2);
-             Line(c, 0, M - 2, M, M - 2);
-             Line(c, 0, M + 2, M, M + 2);
-         }},
+        // The selection and eraser tools of both palettes.
         {"SpeedButton14",
          [](TCanvas& c) {
              Line(c, 6, 4, 6, 22);
@@ -177,85 +93,6 @@ const std::map<std::string, Painter>& Painters() {
          [](TCanvas& c) {
              Box(c, 5, 10, 23, 20, 0xC0C0FF);
              Box(c, 5, 10, 12, 20, clWhite);
-         }},
-        // Flowchart tools.
-        {"SpeedButton4",
-         [](TCanvas& c) {
-             c.Pen.Color = clBlack;
-             c.Brush.Color = clWhite;
-             c.Ellipse(2, 7, S - 2, S - 7);
-             Line(c, M, S - 7, M, S);
-         }},
-        {"SpeedButton15",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, 7);
-             c.Pen.Color = clBlack;
-             c.Brush.Color = clWhite;
-             c.Ellipse(2, 7, S - 2, S - 7);
-         }},
-        {"SpeedButton16",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, 5);
-             Diamond(c, 5, S - 5);
-             Line(c, M, S - 5, M, S);
-         }},
-        {"SpeedButton22",
-         [](TCanvas& c) {
-             Diamond(c, 4, S - 8);
-             Line(c, M, S - 8, M, S);
-             Line(c, 3, (S - 4) / 2, 1, (S - 4) / 2);
-             Line(c, 1, (S - 4) / 2, 1, 1);
-             Line(c, 1, 1, M, 1);
-         }},
-        {"SpeedButton36",
-         [](TCanvas& c) {
-             Box(c, 4, 4, S - 4, 14);
-             Diamond(c, 14, S - 2);
-         }},
-        {"SpeedButton18",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, 7);
-             Box(c, 3, 7, S - 3, S - 7);
-             Line(c, M, S - 7, M, S);
-         }},
-        {"SpeedButton17",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, 7);
-             Line(c, 8, 7, S - 2, 7);
-             Line(c, S - 2, 7, S - 8, S - 7);
-             Line(c, S - 8, S - 7, 2, S - 7);
-             Line(c, 2, S - 7, 8, 7);
-             Line(c, M, S - 7, M, S);
-         }},
-        {"SpeedButton21",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, 7);
-             Box(c, 3, 7, S - 3, S - 7);
-             Line(c, 6, 7, 6, S - 7);
-             Line(c, S - 7, 7, S - 7, S - 7);
-             Line(c, M, S - 7, M, S);
-         }},
-        {"SpeedButton19", [](TCanvas& c) { Line(c, M, 0, M, S); }},
-        {"SpeedButton23", [](TCanvas& c) { Line(c, 0, M, S, M); }},
-        {"SpeedButton24",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M);
-             Line(c, M, M, S, M);
-         }},
-        {"SpeedButton25",
-         [](TCanvas& c) {
-             Line(c, 0, M, M, M);
-             Line(c, M, M, M, S);
-         }},
-        {"SpeedButton27",
-         [](TCanvas& c) {
-             Line(c, M, 0, M, M);
-             Line(c, 0, M, M + 1, M);
-         }},
-        {"SpeedButton26",
-         [](TCanvas& c) {
-             Line(c, S, M, M, M);
-             Line(c, M, M, M, S);
          }},
     };
     return painters;

@@ -1,6 +1,7 @@
 #pragma once
-// The small pictures of the palette and tool-bar buttons, each a drawing of
-// the symbol the tool places or of the command it runs.
+// The small pictures of the tool-bar buttons and of the selection and eraser
+// tools, each a drawing of the command it runs. The palette tools that place
+// symbols show the page painter's drawing of their symbol (palette_pictures.h).
 #include <string>
 
 #include "platform/canvas.h"

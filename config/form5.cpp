@@ -51,7 +51,7 @@ void ShowAll(std::initializer_list<Control*> controls, bool visible) {
 // "Bit n - ..." labels in two columns of four.
 void PlaceBitLabels(std::array<Label*, 8>& labels, const char* const (&captions)[8], int top) {
     for (std::size_t b = 0; b < 8; ++b)
-        Place(*labels[b], captions[b], b < 4 ? 120 : 300, top + static_cast<int>(b % 4) * 18,
+        Place(*labels[b], captions[b], b < 4 ? 120 : 300, top + static_cast<int>(b % 4) * 17,
               b < 4 ? 170 : 180);
 }
 
@@ -126,59 +126,62 @@ void TForm5::BuildInterrupts() {
 }
 
 void TForm5::BuildPeripherals() {
+    // Every list is wide enough for its prompt in the three languages; the
+    // serial format and the I2C bits take a line of their own under their
+    // option.
     GroupBox2.Caption = "P\xe9riph\xe9riques";
-    GroupBox2.SetBounds(8, 162, 490, 380);
+    GroupBox2.SetBounds(8, 162, 490, 404);
 
     Place(CheckBox4, "RS232", 10, 22, 100);
-    Place(Label17, "Vitesse (BAUD)", 120, 24, 92);
+    Place(Label17, "Vitesse (BAUD)", 120, 24, 130);
     SetList(
         ComboBox9,
         WithPrompt({"1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000", "115200"}),
-        215, 20, 82);
-    Place(Label16, "8 Bits, 1 bit de stop, sans parit\xe9", 305, 24, 180);
+        252, 20, 90);
+    Place(Label16, "8 Bits, 1 bit de stop, sans parit\xe9", 120, 44, 360);
 
-    Place(CheckBox5, "I2C", 10, 52, 100);
-    Place(Label20, "PORT utilis\xe9", 120, 54, 75);
-    SetList(ComboBox10, PortItems(), 198, 50, 86);
-    Place(Label18, "SDA", 290, 54, 28);
-    SetList(ComboBox12, BitItems(), 320, 50, 70);
-    Place(Label19, "SCK", 396, 54, 26);
-    SetList(ComboBox13, BitItems(), 424, 50, 60);
+    Place(CheckBox5, "I2C", 10, 68, 100);
+    Place(Label20, "PORT utilis\xe9", 120, 70, 106);
+    SetList(ComboBox10, PortItems(), 228, 66, 90);
+    Place(Label18, "SDA", 120, 96, 28);
+    SetList(ComboBox12, BitItems(), 150, 92, 90);
+    Place(Label19, "SCK", 250, 96, 28);
+    SetList(ComboBox13, BitItems(), 280, 92, 90);
 
-    Place(CheckBox6, "PWM1 (OC1A)", 10, 82, 110);
-    Place(CheckBox7, "PWM2 (OC1B)", 10, 104, 110);
-    SetList(ComboBox4, WithPrompt({"CK", "CK/8", "CK/64", "CK/256", "CK/1024"}), 150, 92, 82);
-    SetList(ComboBox6, WithPrompt({"8 bit", "9 bit", "10 bit"}), 240, 92, 82);
-    Place(Label4, "", 330, 96, 100);
+    Place(CheckBox6, "PWM1 (OC1A)", 10, 124, 110);
+    Place(CheckBox7, "PWM2 (OC1B)", 10, 146, 110);
+    SetList(ComboBox4, WithPrompt({"CK", "CK/8", "CK/64", "CK/256", "CK/1024"}), 120, 134, 90);
+    SetList(ComboBox6, WithPrompt({"8 bit", "9 bit", "10 bit"}), 216, 134, 90);
+    Place(Label4, "", 312, 138, 100);
 
-    Place(CheckBox8, "LCD", 10, 134, 100);
-    Place(Label6, "PORT utilis\xe9", 120, 136, 75);
-    SetList(ComboBox5, PortItems(), 198, 132, 86);
-    Place(Label7, "Caract\xe9res", 300, 136, 66);
-    SetList(ComboBox7, WithPrompt({"8", "12", "16", "20", "24", "40"}), 370, 132, 60);
+    Place(CheckBox8, "LCD", 10, 178, 100);
+    Place(Label6, "PORT utilis\xe9", 120, 180, 106);
+    SetList(ComboBox5, PortItems(), 228, 176, 90);
+    Place(Label7, "Caract\xe9res", 322, 180, 66);
+    SetList(ComboBox7, WithPrompt({"8", "12", "16", "20", "24", "40"}), 390, 176, 90);
     static const char* const lcdBits[8] = {"Bit 0 - RS (LCD PIN 4)",   "Bit 1 - RD (LCD PIN 5)",
                                            "Bit 2 - EN (LCD PIN 6)",   "Bit 3 - Libre",
                                            "Bit 4 - DB4 (LCD PIN 11)", "Bit 5 - DB5 (LCD PIN 12)",
                                            "Bit 6 - DB6 (LCD PIN 13)", "Bit 7 - DB7 (LCD PIN 14)"};
     for (std::size_t b = 0; b < 8; ++b)
         LcdBitLabels[b] = &Add<Label>("Label" + std::to_string(8 + b), &GroupBox2);
-    PlaceBitLabels(LcdBitLabels, lcdBits, 160);
+    PlaceBitLabels(LcdBitLabels, lcdBits, 200);
 
-    Place(CheckBox9, "CHIEN DE GARDE", 10, 240, 130);
+    Place(CheckBox9, "CHIEN DE GARDE", 10, 276, 130);
     CheckBox9.Enabled = false; // only a loaded project can check it
     SetList(ComboBox8,
             WithPrompt({"OSC/16K", "OSC/32K", "OSC/64K", "OSC/128K", "OSC/256K", "OSC/512K",
                         "OSC/1024K", "OSC/2048K"}),
-            198, 238, 110);
+            228, 274, 110);
 
-    Place(CheckBox10, "CLAVIER", 10, 270, 100);
-    SetList(ComboBox14, PortItems(), 198, 268, 86);
+    Place(CheckBox10, "CLAVIER", 10, 306, 100);
+    SetList(ComboBox14, PortItems(), 228, 304, 90);
     static const char* const keypadBits[8] = {"Bit 0 - X1", "Bit 1 - X2", "Bit 2 - X3",
                                               "Bit 3 - X4", "Bit 4 - Y1", "Bit 5 - Y2",
                                               "Bit 6 - Y3", "Bit 7 - Y4"};
     for (std::size_t b = 0; b < 8; ++b)
         KeypadBitLabels[b] = &Add<Label>("Label" + std::to_string(21 + b), &GroupBox2);
-    PlaceBitLabels(KeypadBitLabels, keypadBits, 296);
+    PlaceBitLabels(KeypadBitLabels, keypadBits, 328);
 }
 
 void TForm5::Link(const ComboBox& chipList, const LanguageTable& texts) {

@@ -190,7 +190,7 @@ const std::vector<LanguageTextRow>& LanguageTextRows() {
          "Dar clic al boton izquierdo del raton para el inicio"},
         {MsgConnectionProblem, "Probléme connexion", "Connection problem",
          "Problema de conneccion"},
-        {ItemClickHere, "Cliquez ici", "Clic here", "Haga clic"},
+        {ItemClickHere, "Cliquez ici", "Click here", "Haga clic"},
         {MsgValidateEntry, "Erreur: Il faut valider votre saisie",
          "Error: You must validate your capture", "Erreur: Es necesario validar su captura"},
         {MsgTimer0NotConfigured, "Configuration Timer0 non effectuée",

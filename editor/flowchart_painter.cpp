@@ -22,6 +22,10 @@ struct Cell {
     }
 };
 
+void Text(const Cell& k, int x, int y, std::string_view text) {
+    if (k.view.Texts) CellText(k.canvas, x, y, text);
+}
+
 void Line(TCanvas& canvas, int xa, int ya, int xb, int yb) {
     canvas.MoveTo(xa, ya);
     canvas.LineTo(xb, yb);
@@ -79,23 +83,23 @@ void DrawCell(const Cell& k) {
     const FlowPageView& v = k.view;
     if (MatchesPrefix(t, "Texte"))
         for (int i = 0; i < 6; ++i)
-            CellText(g, k.X0 + 4, k.Y0 + 8 + 10 * i,
-                     FieldAt(t, static_cast<std::size_t>(20 + 20 * i), 15));
+            Text(k, k.X0 + 4, k.Y0 + 8 + 10 * i,
+                 FieldAt(t, static_cast<std::size_t>(20 + 20 * i), 15));
     if (MatchesPrefix(t, "For1")) {
         StubbedBox(k);
         ForFields f = ReadForRecord(k.Other(0, 2));
-        CellText(g, k.X0 + 5, k.Y0 + 10, BlanksRemoved(f.Variable + "=" + f.Start));
+        Text(k, k.X0 + 5, k.Y0 + 10, BlanksRemoved(f.Variable + "=" + f.Start));
     }
     if (MatchesPrefix(t, "For2")) JoinFromRight(k);
     if (MatchesPrefix(t, "For3")) {
         Diamond(k, k.X1);
         LoopExit(k);
-        CellText(g, k.X0 + 12, k.YM - 3, BlanksRemoved(SignedEnd(ReadForRecord(t), '<', '>')));
+        Text(k, k.X0 + 12, k.YM - 3, BlanksRemoved(SignedEnd(ReadForRecord(t), '<', '>')));
     }
     if (MatchesPrefix(t, "For4")) Polyline(g, {{k.X0, k.YM}, {k.XM, k.YM}, {k.XM, k.Y1}});
     if (MatchesPrefix(t, "For5")) {
         StubbedBox(k);
-        CellText(g, k.X0 + 5, k.Y0 + 10, BlanksRemoved(Step(ReadForRecord(k.Other(-1, -1)))));
+        Text(k, k.X0 + 5, k.Y0 + 10, BlanksRemoved(Step(ReadForRecord(k.Other(-1, -1)))));
     }
     if (MatchesPrefix(t, "D\xe9"
                          "but_o")) {
@@ -103,22 +107,22 @@ void DrawCell(const Cell& k) {
         Line(g, k.XM, k.Y0 + 28, k.XM, k.Y0 + 35);
         Box(g, k.X0 + 3, k.Y0 + 35, k.X1 - 3, k.Y0 + 60);
         Line(g, k.XM, k.Y0 + 60, k.XM, k.Y1);
-        CellText(g, k.XM - 15, k.Y0 + 12, v.WordBegin);
+        Text(k, k.XM - 15, k.Y0 + 12, v.WordBegin);
         if (v.Page == 0)
-            CellText(g, k.X0 + 8, k.Y0 + 44, v.WordConfiguration);
+            Text(k, k.X0 + 8, k.Y0 + 44, v.WordConfiguration);
         else
-            CellText(g, k.X0 + 8, k.Y0 + k.H / 2 + 5, "CONFIGURATION");
+            Text(k, k.X0 + 8, k.Y0 + k.H / 2 + 5, "CONFIGURATION");
     }
     if (MatchesPrefix(t, "Fin_org")) {
         Line(g, k.XM, k.Y0, k.XM, k.Y0 + 25);
         g.Ellipse(k.XM - 28, k.Y0 + 25, k.XM + 28, k.Y0 + 48);
-        CellText(g, k.XM - 10, k.Y0 + 33, v.WordEnd);
+        Text(k, k.XM - 10, k.Y0 + 33, v.WordEnd);
     }
     if (MatchesPrefix(t, "If_orga")) {
         Diamond(k, k.X1 - 5);
         Line(g, k.XM, k.Y1 - 3, k.XM, k.Y1);
         ThinCircle(g, k.X1 - 8, k.YM - 4, k.X1, k.YM + 4);
-        CellText(g, k.X0 + 12, k.YM - 3, FieldAt(t, 20, 12));
+        Text(k, k.X0 + 12, k.YM - 3, FieldAt(t, 20, 12));
     }
     if (MatchesPrefix(t, "Action_")) {
         Line(g, k.XM, k.Y0, k.XM, k.Y0 + 14);
@@ -129,13 +133,13 @@ void DrawCell(const Cell& k) {
                      {k.X0 + 15, k.Y0 + 15}});
         Line(g, k.XM, k.Y1, k.XM, k.Y1 - 15);
         for (int i = 0; i < 4; ++i)
-            CellText(g, k.X0 + 25, k.YM - 16 + 9 * i,
-                     FieldAt(t, static_cast<std::size_t>(30 + 10 * i), 9));
+            Text(k, k.X0 + 25, k.YM - 16 + 9 * i,
+                 FieldAt(t, static_cast<std::size_t>(30 + 10 * i), 9));
     }
     if (MatchesPrefix(t, "Calcul_")) {
         StubbedBox(k);
         for (int i = 0; i < 4; ++i)
-            CellText(g, k.X0 + 5, k.Y0 + 10 + 10 * i, StatementShown(t, i + 1));
+            Text(k, k.X0 + 5, k.Y0 + 10 + 10 * i, StatementShown(t, i + 1));
     }
     if (MatchesPrefix(t, "Fin if1")) JoinFromRight(k);
     if (MatchesPrefix(t, "Orga vertical")) Line(g, k.XM, k.Y0, k.XM, k.Y1);
@@ -146,7 +150,7 @@ void DrawCell(const Cell& k) {
         Line(g, k.XM, k.Y1, k.XM, k.Y1 - 10);
         Line(g, k.X0 + 7, k.Y0 + 11, k.X0 + 7, k.Y1 - 10);
         Line(g, k.X1 - 7, k.Y0 + 11, k.X1 - 7, k.Y1 - 10);
-        CellText(g, k.X0 + 10, k.YM - 3, FieldAt(t, 20, 13));
+        Text(k, k.X0 + 10, k.YM - 3, FieldAt(t, 20, 13));
     }
     if (MatchesPrefix(t, "While ")) {
         Diamond(k, k.X1);
@@ -155,7 +159,7 @@ void DrawCell(const Cell& k) {
         Line(g, k.XM, k.Y0 - k.H, k.XM, k.Y0);
         Line(g, k.X1, k.YM - k.H, k.XM, k.YM - k.H);
         ArrowHeadLeft(g, k.XM, k.YM - k.H);
-        CellText(g, k.X0 + 12, k.YM - 3, FieldAt(t, 20, 12));
+        Text(k, k.X0 + 12, k.YM - 3, FieldAt(t, 20, 12));
     }
     if (MatchesPrefix(t, "Fin while")) {
         Polyline(g, {{k.XM, k.Y0}, {k.XM, k.YM}, {k.X1, k.YM}});
@@ -168,9 +172,14 @@ void DrawCell(const Cell& k) {
 } // namespace
 
 void PaintFlowchartPage(TCanvas& canvas, const LineBuffer& document, const FlowPageView& view) {
-    const int W = view.CellWidth, H = view.CellHeight;
     const int columns = FlowPageColumns(view.Factor), rows = FlowPageRows(view.Factor);
-    PaintPageGrid(canvas, columns, rows, W, H);
+    PaintPageGrid(canvas, columns, rows, view.CellWidth, view.CellHeight);
+    PaintFlowchartCells(canvas, document, view, columns, rows);
+}
+
+void PaintFlowchartCells(TCanvas& canvas, const LineBuffer& document, const FlowPageView& view,
+                         int columns, int rows) {
+    const int W = view.CellWidth, H = view.CellHeight;
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             SetCellStyle(canvas, kFontPoints);

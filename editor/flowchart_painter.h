@@ -14,8 +14,15 @@ struct FlowPageView {
     int CellWidth = 0, CellHeight = 0;
     // The words of the start and end symbols in the interface language.
     std::string WordBegin, WordConfiguration, WordEnd;
+    // Without texts, the symbols are drawn without their words and fields
+    // (the palette pictures, too small to show them).
+    bool Texts = true;
 };
 
 void PaintFlowchartPage(TCanvas& canvas, const LineBuffer& document, const FlowPageView& view);
+// The symbols of the page's first columns x rows cells, drawn over what the
+// canvas holds, without the grid.
+void PaintFlowchartCells(TCanvas& canvas, const LineBuffer& document, const FlowPageView& view,
+                         int columns, int rows);
 
 } // namespace quorvel

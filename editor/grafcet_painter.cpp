@@ -15,7 +15,12 @@ struct Cell {
     TCanvas& canvas;
     const std::string& text;
     int c, s, x0, x1, xm, y0, y1, ym;
+    bool texts;
 };
+
+void Text(const Cell& k, int x, int y, std::string_view text) {
+    if (k.texts) CellText(k.canvas, x, y, text);
+}
 
 void Line(TCanvas& canvas, int xa, int ya, int xb, int yb) {
     canvas.MoveTo(xa, ya);
@@ -45,7 +50,7 @@ void StepDrawing(const Cell& k, bool initial, std::uint8_t& nextStep) {
     Line(g, k.xm, k.y1, k.xm, k.y1 - 7);
     Line(g, k.x1, k.ym, k.x1 - 6, k.ym);
     std::string number = StepNumberShown(k.text);
-    CellText(g, k.xm - 5, k.ym - 4, number);
+    Text(k, k.xm - 5, k.ym - 4, number);
     if (std::optional<int> n = LeadingNumber(number); n && *n >= nextStep)
         nextStep = static_cast<std::uint8_t>(*n + 1);
     for (int a = 1; a <= 4; ++a) {
@@ -56,7 +61,7 @@ void StepDrawing(const Cell& k, bool initial, std::uint8_t& nextStep) {
         g.Pen.Width = 1;
         g.LineTo(right, k.y0 + 6);
         g.Pen.Width = 2;
-        CellText(g, left + 2, k.ym - 4, action);
+        Text(k, left + 2, k.ym - 4, action);
     }
 }
 
@@ -69,11 +74,11 @@ void DrawCell(const Cell& k, const TCanvas& marker, std::uint8_t& nextStep) {
     if (MatchesPrefix(t, "Transition")) {
         Line(g, k.xm, k.y0, k.xm, k.y1);
         Line(g, k.x0 + k.s / 4, k.ym, k.x0 + (3 * k.s) / 4, k.ym);
-        CellText(g, k.x1 + 2, k.ym - 4, FieldAt(t, 20, 60));
+        Text(k, k.x1 + 2, k.ym - 4, FieldAt(t, 20, 60));
     }
     if (MatchesPrefix(t, "Origine*")) {
         g.StretchDraw(k.x0, k.y0, k.x1, k.y1, marker);
-        CellText(g, k.xm - 7, k.ym - 4, FieldAt(t, 20, 3));
+        Text(k, k.xm - 7, k.ym - 4, FieldAt(t, 20, 3));
     }
     if (whole("Droite*")) {
         Line(g, k.xm, k.y0, k.xm, k.y1);
@@ -83,7 +88,7 @@ void DrawCell(const Cell& k, const TCanvas& marker, std::uint8_t& nextStep) {
         int tip = k.y0 + k.s / 3;
         Line(g, k.xm, k.y0, k.xm, tip);
         ArrowHeadDown(g, k.xm, tip);
-        CellText(g, k.xm - 7, k.ym, FieldAt(t, 20, 3));
+        Text(k, k.xm - 7, k.ym, FieldAt(t, 20, 3));
     }
     if (whole("Horizontal*")) Line(g, k.x0, k.ym, k.x1, k.ym);
     if (whole("Bas*")) {
@@ -125,16 +130,22 @@ void DrawCell(const Cell& k, const TCanvas& marker, std::uint8_t& nextStep) {
 
 std::uint8_t PaintGrafcetPage(TCanvas& canvas, const LineBuffer& document, int cellSize,
                               const TCanvas& marker) {
+    PaintPageGrid(canvas, kGrafcetColumns, kGrafcetRows, cellSize, cellSize);
+    return PaintGrafcetCells(canvas, document, cellSize, marker, kGrafcetColumns, kGrafcetRows,
+                             true);
+}
+
+std::uint8_t PaintGrafcetCells(TCanvas& canvas, const LineBuffer& document, int cellSize,
+                               const TCanvas& marker, int columns, int rows, bool texts) {
     const int s = cellSize;
     std::uint8_t nextStep = 1;
-    PaintPageGrid(canvas, kGrafcetColumns, kGrafcetRows, s, s);
-    for (int c = 0; c < kGrafcetColumns; ++c) {
-        for (int r = 0; r < kGrafcetRows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
             SetCellStyle(canvas, kFontPoints);
             const std::string& text = document.Get(GrafcetCellLine(c, r));
             if (text.empty()) continue;
-            Cell cell{canvas,      text,          c,     s,           s * c,
-                      s * (c + 1), s * c + s / 2, s * r, s * (r + 1), s * r + s / 2};
+            Cell cell{canvas,      text,          c,    s, s * c, s * (c + 1), s * c + s / 2, s * r,
+                      s * (r + 1), s * r + s / 2, texts};
             DrawCell(cell, marker, nextStep);
         }
     }

@@ -13,5 +13,10 @@ namespace quorvel {
 // receives: one above the highest step number shown, or 1.
 std::uint8_t PaintGrafcetPage(TCanvas& canvas, const LineBuffer& document, int cellSize,
                               const TCanvas& marker);
+// The symbols of the page's first columns x rows cells, drawn over what the
+// canvas holds, without the grid; without texts, the symbols are drawn
+// without their numbers, actions and conditions (the palette pictures).
+std::uint8_t PaintGrafcetCells(TCanvas& canvas, const LineBuffer& document, int cellSize,
+                               const TCanvas& marker, int columns, int rows, bool texts);
 
 } // namespace quorvel

@@ -39,9 +39,9 @@ int RunProgram(int argc, char** argv, const std::function<void(AppWindows&)>& be
     LinuxShell shell;
     IniRegistry registry(IniRegistry::UserConfigFolder() + "/quorvel/registry.ini");
     XdgDesktopIntegration desktop;
-    QtDialogs dialogs;
     QtHost host(app);
-    QtPrinter printer;
+    QtDialogs dialogs(&host);
+    QtPrinter printer(&host);
     QtClipboard clipboard;
     QRect screenArea = QGuiApplication::primaryScreen()->geometry();
     ScreenSize screen{screenArea.width(), screenArea.height()};

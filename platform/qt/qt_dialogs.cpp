@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/qt_form_view.h"
+#include "platform/qt/qt_host.h"
 #include "platform/text_codec.h"
 
 namespace quorvel {
@@ -51,7 +52,7 @@ MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& capt
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
-    int answer = box.exec();
+    int answer = RunModalLoop(host_, [&] { return box.exec(); });
     if (answer == QMessageBox::Cancel) return MsgAnswer::Cancel;
     if (answer == QMessageBox::Yes) return MsgAnswer::Yes;
     if (answer == QMessageBox::No) return MsgAnswer::No;
@@ -67,10 +68,12 @@ std::optional<std::string> QtDialogs::FileDialog(const FileDialogRequest& reques
     if (!request.InitialFolder.empty() && !proposed.contains('/'))
         proposed = QDir(ToQt(request.InitialFolder)).filePath(proposed);
     QString title = ToQt(request.Title);
-    QString path =
-        request.Save
-            ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposed, filter)
-            : QFileDialog::getOpenFileName(QApplication::activeWindow(), title, proposed, filter);
+    QString path = RunModalLoop(host_, [&] {
+        return request.Save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                           proposed, filter)
+                            : QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+                                                           proposed, filter);
+    });
     if (path.isEmpty()) return std::nullopt;
     auto exact = Utf8ToCp1252Exact(path.toStdString());
     if (!exact) {

@@ -99,13 +99,11 @@ int QtHost::RunModal(Form& form) {
     modalStack_.push_back(&form);
     // A form shown modally becomes the active window.
     form.Activate();
-    // The models may have changed inside the reaction that opens the form.
-    int depth = depth_;
-    depth_ = 0;
-    SyncAll();
-    // A form that closed itself while it was activated is not shown.
-    if (dialog && !app_.Terminated() && form.InModalLoop() && form.ModalResult == 0) dialog->exec();
-    depth_ = depth;
+    RunModalLoop([&] {
+        // A form that closed itself while it was activated is not shown.
+        if (dialog && !app_.Terminated() && form.InModalLoop() && form.ModalResult == 0)
+            dialog->exec();
+    });
     modalStack_.erase(std::find(modalStack_.begin(), modalStack_.end(), &form));
     if (form.ModalResult == 0) form.ModalResult = 2;
     form.Deactivate();

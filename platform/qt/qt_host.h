@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -52,6 +53,21 @@ class QtHost : public QObject, public Host {
     bool Syncing() const { return syncing_; }
     void SyncAll();
 
+    // Runs a modal loop (a dialog, a message box, a file dialog) from inside
+    // a reaction: the widgets show what the models hold before it opens, and
+    // every timer tick while it is up brings them up to date as at the top
+    // level.
+    template <class F> auto RunModalLoop(F&& loop) {
+        struct Restore {
+            int& depth;
+            int saved;
+            ~Restore() { depth = saved; }
+        } restore{depth_, depth_};
+        depth_ = 0;
+        SyncAll();
+        return loop();
+    }
+
   private:
     FormView& ViewOf(Form& form);
     void SyncTimers();
@@ -65,5 +81,10 @@ class QtHost : public QObject, public Host {
     int depth_ = 0;
     std::unique_ptr<QTranslator> translator_;
 };
+
+// The loop under the host's care, or as it stands without a host.
+template <class F> auto RunModalLoop(QtHost* host, F&& loop) {
+    return host ? host->RunModalLoop(std::forward<F>(loop)) : loop();
+}
 
 } // namespace quorvel

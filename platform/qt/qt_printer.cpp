@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_form_view.h"
+#include "platform/qt/qt_host.h"
 #include "platform/text_codec.h"
 
 namespace quorvel {
@@ -22,7 +23,7 @@ QString NumberedFileName(const QString& chosen, int job) {
     return info.dir().filePath(base + "-" + QString::number(job) + suffix);
 }
 
-QtPrinter::QtPrinter() = default;
+QtPrinter::QtPrinter(QtHost* host) : host_(host) {}
 
 QPrinter& QtPrinter::Device() const {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -45,7 +46,7 @@ bool QtPrinter::ChoosePrinter(const PrintDialogRequest& request) {
     dialog.setMinMax(request.MinPage, request.MaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange,
                      request.AllowPageNumbers && request.MaxPage > request.MinPage);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (RunModalLoop(host_, [&] { return dialog.exec(); }) != QDialog::Accepted) return false;
     chosenFile_ =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     jobs_ = 0;

@@ -9,13 +9,17 @@ class QPainter;
 
 namespace quorvel {
 
+class QtHost;
+
 // The printer of Qt: a printer of the print system or, where none is
 // installed, a PDF file, as the print dialog offers. A PDF file holds one
 // job; the later jobs of one choice go to files numbered after it
 // ("plan.pdf", "plan-2.pdf", ...), so that no page overwrites another.
 class QtPrinter : public Printer {
   public:
-    QtPrinter();
+    // With the host that shows the forms, the windows are brought up to
+    // date before the print dialog opens and while it is up.
+    explicit QtPrinter(QtHost* host = nullptr);
     ~QtPrinter() override;
 
     bool ChoosePrinter(const PrintDialogRequest& request) override;
@@ -36,6 +40,7 @@ class QtPrinter : public Printer {
     // delay the program's start.
     QPrinter& Device() const;
 
+    QtHost* host_;
     mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString chosenFile_; // empty when printing to a printer

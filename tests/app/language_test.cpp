@@ -214,5 +214,38 @@ TEST(Language, SpanishAfterEnglishLeavesThePullUpHeadingInEnglish) {
     EXPECT_EQ(f.windows->Form2.Label55.Caption, "R\xe9sistances de Tirage");
 }
 
+// The "click here" item of every list that starts with one, in each
+// language, is the prompt of the interface texts.
+TEST(Language, EveryClickHereItemIsThePromptOfTheInterfaceTexts) {
+    AppFixture f;
+    TForm1& form = f.Start();
+    AppWindows& w = *f.windows;
+    const struct {
+        void (TForm1::*apply)();
+        Language language;
+    } languages[] = {{&TForm1::English1Click, Language::English},
+                     {&TForm1::Espagnol1Click, Language::Spanish},
+                     {&TForm1::Franais1Click, Language::French}};
+    for (const auto& l : languages) {
+        (form.*l.apply)();
+        std::set<std::string> prompts;
+        for (const InterfaceText& text : InterfaceTexts())
+            if (text.Form == "TForm5" && text.Property == TextProperty::Text)
+                prompts.insert(*text.In(l.language));
+        ASSERT_EQ(prompts.size(), 1u);
+        const std::string& prompt = *prompts.begin();
+        EXPECT_EQ(form.Texts[ItemClickHere], prompt); // the For dialog's and the refusal's
+        w.Form5.FormActivate();
+        for (ComboBox* list : w.Form5.Lists())
+            if (list != &w.Form5.ComboBox11) {
+                EXPECT_EQ(list->Items()[0], prompt) << list->Name();
+            }
+        w.Form4.FormActivate();
+        for (ComboBox* name : {&w.Form4.ComboBox1, &w.Form4.ComboBox6, &w.Form4.ComboBox13})
+            EXPECT_EQ(name->Text, prompt) << name->Name();
+        w.Form4.FormDeactivate();
+    }
+}
+
 } // namespace
 } // namespace quorvel

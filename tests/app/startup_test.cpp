@@ -53,6 +53,32 @@ TEST(Startup, PicVestraInstallation) {
     EXPECT_EQ(f.windows->Form18.Label10.Left, 32);
 }
 
+// The VESTRA board carries a PIC: an AVR installation in that mode says
+// which file and line to change, in the settings' language, and ends.
+TEST(Startup, AVestraInstallationOnTheAvrFamilyNamesTheLineToChangeAndEnds) {
+    const struct {
+        const char* word;
+        const char* words;
+    } languages[] = {{"Fran\xe7"
+                      "ais",
+                      "Remplacez la ligne"},
+                     {"Anglais", "Change the line"},
+                     {"Espagnol", "Cambie la l\xednea"}};
+    for (const auto& l : languages) {
+        AppFixture f("AVR", "VESTRA");
+        f.fake.files.Files["/q/repertoire.txt"] =
+            std::string("/q/projet.c\r\n/usr/bin/cvavr\r\n") + l.word + "\r\n\r\nAUTRE\r\n";
+        TForm1& form = f.Start();
+        ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u) << l.word;
+        const std::string& text = f.fake.dialogs.Messages[0].Text;
+        for (const char* part : {"/q/installation.txt", "family=AVR", "family=PIC", l.words})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        EXPECT_TRUE(f.fake.app.Terminated());
+        EXPECT_EQ(form.Caption.find("VESTRA"), std::string::npos) << form.Caption;
+        EXPECT_TRUE(f.fake.host.ModalLog().empty()) << "no splash";
+    }
+}
+
 TEST(Startup, RunsOnceAndBeforeItTheCaptionIsTheDesignedOne) {
     AppFixture f;
     f.windows = std::make_unique<AppWindows>(f.fake.services);

@@ -169,8 +169,8 @@ TEST(PeripheralsDialog, ActivationSetsThePromptsInTheChosenLanguage) {
     f.form5.ComboBox2.SetItemIndex(2);
     f.form5.ComboBox11.SetItemIndex(3);
     OpenPeripherals(f, [](TForm5& p) {
-        EXPECT_EQ(p.ComboBox9.Items()[0], "Clic here");
-        EXPECT_EQ(p.ComboBox14.Items()[0], "Clic here");
+        EXPECT_EQ(p.ComboBox9.Items()[0], "Click here");
+        EXPECT_EQ(p.ComboBox14.Items()[0], "Click here");
         EXPECT_EQ(p.ComboBox2.Items()[1], "Rising Edge");
         EXPECT_EQ(p.ComboBox3.Items()[3], "Low level");
         EXPECT_EQ(p.ComboBox2.Text, "Falling Edge");

@@ -11,9 +11,12 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,41 @@ std::vector<std::string> Overflowing(QWidget* window) {
     for (QAbstractButton* box : window->findChildren<QAbstractButton*>())
         if (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box))
             check(box, box->text(), indicator);
+    // A frame's caption stands in its top edge, where the style puts it.
+    for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        if (!box->isVisibleTo(window) || box->title().isEmpty()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                   QStyle::SC_GroupBoxLabel, box);
+        if (label.left() + box->fontMetrics().horizontalAdvance(box->title()) > box->width())
+            found.push_back(box->objectName().toStdString() + " \"" + box->title().toStdString() +
+                            "\" runs past its frame");
+    }
+    // A list shows its item in the field beside its arrow: the item shown,
+    // and any other the user may choose.
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!list->isVisibleTo(window)) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.subControls = QStyle::SC_All;
+        QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, list);
+        std::vector<QString> items{list->currentText()};
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(list->itemText(i));
+        for (const QString& item : items) {
+            int width = list->fontMetrics().horizontalAdvance(item);
+            if (width > field.width())
+                found.push_back(list->objectName().toStdString() + " \"" + item.toStdString() +
+                                "\" " + std::to_string(width) + " > " +
+                                std::to_string(field.width()));
+        }
+    }
     return found;
 }
 
@@ -98,6 +136,21 @@ QWidget* ShownWindow(const Form& form) {
 }
 
 struct LayoutTest : ::testing::Test {
+    // The states a window is looked at in: as it opens, and the peripherals
+    // dialog with every option checked, so that all its lists and labels
+    // show, on each family's chip.
+    std::vector<std::pair<std::string, std::function<void()>>> StatesOf(Form& form) {
+        if (&form != &windows.Form5) return {{"", [] {}}};
+        auto everything = [this](const char* chip) {
+            return [this, chip] {
+                windows.Form2.ComboBox1.SetText(chip);
+                for (CheckBox* box : windows.Form5.OptionBoxes())
+                    box->SetChecked(true);
+                windows.Form5.Timer1Timer();
+            };
+        };
+        return {{"-AVR", everything("ATmega16")}, {"-PIC", everything("PIC16F877")}};
+    }
     void Show(Form& form) {
         host.ShowForm(form);
         host.SyncAll();
@@ -121,16 +174,27 @@ TEST_F(LayoutTest, EveryTextFitsItsControl) {
                                 &windows.Form19, &windows.Form22, &windows.Form23, &windows.Form24,
                                 &windows.Form26, &windows.Form27, &windows.Form28, &windows.Form29,
                                 &windows.Form30, &windows.Form31}) {
-            host.Dispatch([&] { ApplyInterfaceTexts(fake.app, language); });
-            Show(*form);
-            QWidget* window = ShownWindow(*form);
-            ASSERT_NE(window, nullptr) << form->Name();
-            if (const char* folder = std::getenv("QUORVEL_SHOTS"))
-                window->grab().save(QString(folder) + "/" + QString::fromStdString(form->Name()) +
-                                    "-" + QString::number(static_cast<int>(language)) + ".png");
-            for (const std::string& text : Overflowing(window))
-                ADD_FAILURE() << form->Name() << " " << static_cast<int>(language) << ": " << text;
-            host.HideForm(*form);
+            for (const auto& [state, prepare] : StatesOf(*form)) {
+                host.Dispatch([&] {
+                    ApplyInterfaceTexts(fake.app, language);
+                    windows.Form1.Texts.Apply(language);
+                    prepare();
+                });
+                Show(*form);
+                // As it opens: the lists get their prompt in the language.
+                host.Dispatch([&] { form->Activate(); });
+                QWidget* window = ShownWindow(*form);
+                ASSERT_NE(window, nullptr) << form->Name();
+                std::string shot =
+                    form->Name() + state + "-" + std::to_string(static_cast<int>(language));
+                if (const char* folder = std::getenv("QUORVEL_SHOTS"))
+                    window->grab().save(QString(folder) + "/" + QString::fromStdString(shot) +
+                                        ".png");
+                for (const std::string& text : Overflowing(window))
+                    ADD_FAILURE() << shot << ": " << text;
+                host.Dispatch([&] { form->Deactivate(); });
+                host.HideForm(*form);
+            }
         }
 }
 

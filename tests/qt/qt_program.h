@@ -6,15 +6,20 @@
 
 #include "platform/fake/fake_services.h"
 #include "platform/linux/linux_file_system.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_host.h"
 
 namespace quorvel {
 
 struct QtProgramServices {
+    // With qtBoxes the message boxes and file dialogs are Qt's own.
     QtProgramServices(const std::string& folder, std::vector<std::string> arguments,
-                      ParallelPort* port = nullptr)
-        : host(app), services{app,   host,    dialogs, shell,     registry,     clock,
-                              files, desktop, printer, clipboard, {1280, 1024}, port} {
+                      ParallelPort* port = nullptr, bool qtBoxes = false)
+        : host(app), qtDialogs(&host),
+          services{app,       host,         qtBoxes ? static_cast<Dialogs&>(qtDialogs) : dialogs,
+                   shell,     registry,     clock,
+                   files,     desktop,      printer,
+                   clipboard, {1280, 1024}, port} {
         app.Title = "QUORVEL";
         app.ExeName = folder + "quorvel";
         app.Arguments = std::move(arguments);
@@ -29,6 +34,7 @@ struct QtProgramServices {
     FakeDesktop desktop;
     FakeDialogs dialogs;
     QtHost host;
+    QtDialogs qtDialogs;
     FakePrinter printer;
     FakeClipboard clipboard;
     Services services;
