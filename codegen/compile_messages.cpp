@@ -62,4 +62,13 @@ std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, 
                 ": " + spanish + " est\xe1 fuera del rango " + range + ".");
 }
 
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
+                                            int highestPrescaler) {
+    if (reload < 0 || reload > 255)
+        return Timer0OutOfRangeText(texts, Timer0Field::Reload, reload, 0, 255);
+    if (prescaler < 1 || prescaler > highestPrescaler)
+        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, prescaler, 1, highestPrescaler);
+    return std::nullopt;
+}
+
 } // namespace quorvel

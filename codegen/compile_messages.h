@@ -2,6 +2,7 @@
 // COMPILER's messages about a project that no program can be written for
 // as it stands, each naming what is wrong and what to change, in the
 // language of the interface.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ std::string PageNeedsPeripheralText(Language language, std::string_view chip,
 enum class Timer0Field { Reload, Prescaler };
 std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, int value,
                                  int lowest, int highest);
+// The refusal of a Timer0 set-up whose reload is outside 0 to 255 or whose
+// prescaler entry is outside 1 to the highest entry of the family's box.
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
+                                            int highestPrescaler);
 
 } // namespace quorvel

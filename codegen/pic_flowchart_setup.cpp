@@ -44,10 +44,8 @@ std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup
         return "Horloge du projet inconnue (" + std::to_string(setup.ClockIndex) + ")";
     if (auto missing = MissingPagePeripheral(setup, texts.Current())) return missing;
     const auto& t0 = setup.Timer0;
-    if (t0.On && (t0.Reload < 0 || t0.Reload > 255))
-        return Timer0OutOfRangeText(texts, Timer0Field::Reload, t0.Reload, 0, 255);
-    if (t0.On && (t0.Prescaler < 1 || t0.Prescaler > 8))
-        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, t0.Prescaler, 1, 8);
+    if (t0.On)
+        if (auto fault = Timer0SetupFault(texts, t0.Reload, t0.Prescaler, 8)) return fault;
     // Only the 87x chips get the serial port's set-up and routines.
     if (setup.Rs232.On && IsPic87x(setup.Chip) &&
         !PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex)) {
