@@ -18,6 +18,10 @@ enum class MissingPeripheral { Interrupt, SerialPort };
 std::string PageNeedsPeripheralText(Language language, std::string_view chip,
                                     MissingPeripheral missing, std::string_view page);
 
+// The serial port of a chip that the program does not set up (the PIC16F627
+// and PIC16F628): the RX RS232 page would never receive.
+std::string SerialPortNotSetUpText(Language language, std::string_view chip);
+
 // The Timer0 set-up of the project holds a value outside its range: the
 // reload value (0 to 255) or the prescaler entry (1 to 8). The text starts
 // with the language table's own refusal.

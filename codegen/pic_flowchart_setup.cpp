@@ -25,11 +25,14 @@ namespace {
 // The PIC16F84A and PIC16F54 have no serial port, and the PIC16F54 no
 // interrupt at all: a page they cannot serve would be written as a block
 // that runs at every interrupt, or an interrupt routine its compiler rejects.
+// The PIC16F627 and PIC16F628 get the receive test but neither the rate nor
+// the routines, which only the 87x chips get, so their RX page never runs.
 std::optional<std::string> MissingPagePeripheral(const PicFlowchartSetup& setup,
                                                  Language language) {
     if (setup.Rs232.On && IsPic84Group(setup.Chip))
         return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::SerialPort,
                                        "RX RS232");
+    if (setup.Rs232.On && IsPic62x(setup.Chip)) return SerialPortNotSetUpText(language, setup.Chip);
     if (setup.Chip == "PIC16F54" && (setup.Timer0.On || setup.Int0.On))
         return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::Interrupt,
                                        setup.Timer0.On ? "Timer0" : "INT0");
