@@ -6,6 +6,7 @@
 #include "codegen/avr_flowchart_tables.h"
 #include "codegen/avr_frame.h"
 #include "codegen/c_text.h"
+#include "codegen/compile_messages.h"
 #include "config/clock_table.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
@@ -384,6 +385,11 @@ class FlowchartWriter {
 
 std::string AvrFlowchartRefusal(const GeneratorInput& in) {
     const PeripheralChoices& p = in.Peripherals;
+    // TCCR0 takes the clock-source entry itself: 0 stops the timer, and an
+    // entry above 7 sets its mode bits; TCNT0 holds one byte.
+    if (p.Timer0)
+        if (auto fault = Timer0SetupFault(*in.Texts, p.Timer0Reload, p.Timer0Prescaler.Index, 7))
+            return *fault;
     if (!p.Rs232) return {};
     std::optional<std::int32_t> baud = BaudRate(p.Rs232Speed.Index);
     if (!baud) return in.Text(MsgRs232NotConfigured);

@@ -12,8 +12,9 @@
 
 namespace quorvel {
 
-// Why the project cannot become a program, or the empty text: an RS232
-// rate that the chip cannot make at the project's clock, or none chosen.
+// Why the project cannot become a program, or the empty text: a Timer0
+// reload or clock-source entry outside its range, an RS232 rate that the
+// chip cannot make at the project's clock, or none chosen.
 std::string AvrFlowchartRefusal(const GeneratorInput& in);
 // The warning of an RS232 rate that its divisor makes more than 2 % off.
 std::optional<std::string> AvrBaudWarning(const GeneratorInput& in);

@@ -22,8 +22,9 @@ std::vector<std::string> StepCells(const GeneratorInput& in) {
 
 // The first StepCount items of the timer list.
 std::vector<std::string> StepTimers(const GeneratorInput& in) {
-    std::vector<std::string> timers = in.Lists.Timers;
-    if (timers.size() > in.StepCount) timers.resize(in.StepCount);
+    std::vector<std::string> timers;
+    for (const std::string& item : in.Lists.Timers)
+        if (timers.size() < in.StepCount) timers.push_back(StepTimerName(item));
     return timers;
 }
 
@@ -54,7 +55,7 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
     if (!timers.empty())
         code.Append(shared + "unsigned short " + Joined(timers) + ";" +
                     in.Text(CommentTimerVariables));
-    FillGrafcetNames(tables, in.Lists.Timers, in.StepCount, in.Project.Analogue);
+    FillGrafcetNames(tables, timers, timers.size(), in.Project.Analogue);
     const bool cr1 = in.Project.FastCounter1Avr, cr2 = in.Project.FastCounter2Avr;
     if (cr1 && cr2) {
         code.Append(shared + "unsigned short CR1,CR2;");

@@ -46,6 +46,24 @@ std::string PageNeedsPeripheralText(Language language, std::string_view chip,
                     (serial ? "Quite RS232 o elija" : "Elija") + " otro circuito.");
 }
 
+std::string SerialPortNotSetUpText(Language language, std::string_view chip) {
+    const std::string c(chip);
+    return Pick(language,
+                "Sur le " + c +
+                    ", la liaison RS232 n'est pas r\xe9gl\xe9"
+                    "e (seuls les PIC16F870 \xe0 PIC16F877A la r\xe8glent) : la page RX RS232 ne "
+                    "recevrait rien. Retirez RS232 ou choisissez un de ces circuits.",
+                "On the " + c +
+                    " the RS232 link is not set up (only the PIC16F870 to PIC16F877A set it up): "
+                    "the RX RS232 page would receive nothing. Remove RS232 or choose one of "
+                    "those chips.",
+                "En el " + c +
+                    " el enlace RS232 no se configura (solo los PIC16F870 a PIC16F877A lo "
+                    "configuran): la p\xe1gina RX RS232 no recibir\xed"
+                    "a nada. Quite RS232 o "
+                    "elija uno de esos circuitos.");
+}
+
 std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, int value,
                                  int lowest, int highest) {
     const std::string v = std::to_string(value),
@@ -60,6 +78,15 @@ std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, 
            Pick(texts.Current(), " : " + french + " est hors de la plage " + range + ".",
                 ": " + english + " is outside the range " + range + ".",
                 ": " + spanish + " est\xe1 fuera del rango " + range + ".");
+}
+
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
+                                            int highestPrescaler) {
+    if (reload < 0 || reload > 255)
+        return Timer0OutOfRangeText(texts, Timer0Field::Reload, reload, 0, 255);
+    if (prescaler < 1 || prescaler > highestPrescaler)
+        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, prescaler, 1, highestPrescaler);
+    return std::nullopt;
 }
 
 } // namespace quorvel

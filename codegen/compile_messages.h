@@ -2,6 +2,7 @@
 // COMPILER's messages about a project that no program can be written for
 // as it stands, each naming what is wrong and what to change, in the
 // language of the interface.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,19 @@ enum class MissingPeripheral { Interrupt, SerialPort };
 std::string PageNeedsPeripheralText(Language language, std::string_view chip,
                                     MissingPeripheral missing, std::string_view page);
 
+// The serial port of a chip that the program does not set up (the PIC16F627
+// and PIC16F628): the RX RS232 page would never receive.
+std::string SerialPortNotSetUpText(Language language, std::string_view chip);
+
 // The Timer0 set-up of the project holds a value outside its range: the
 // reload value (0 to 255) or the prescaler entry (1 to 8). The text starts
 // with the language table's own refusal.
 enum class Timer0Field { Reload, Prescaler };
 std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, int value,
                                  int lowest, int highest);
+// The refusal of a Timer0 set-up whose reload is outside 0 to 255 or whose
+// prescaler entry is outside 1 to the highest entry of the family's box.
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
+                                            int highestPrescaler);
 
 } // namespace quorvel

@@ -40,14 +40,14 @@ std::size_t LevelActionCount(const GeneratorInput& in) {
 // For every entry of the action list, the short numbers of the steps that
 // hold its name, one per slot naming it, in step and slot order: one pass
 // over the action slots of the page.
-std::vector<std::vector<std::string_view>> StepsOfActions(const StepList& steps,
-                                                          const std::vector<std::string>& names) {
+std::vector<std::vector<std::string>> StepsOfActions(const StepList& steps,
+                                                     const std::vector<std::string>& names) {
     std::unordered_map<std::string_view, std::vector<std::size_t>> entries;
     for (std::size_t k = 0; k < names.size(); ++k)
         entries[names[k]].push_back(k);
-    std::vector<std::vector<std::string_view>> numbers(names.size());
+    std::vector<std::vector<std::string>> numbers(names.size());
     for (std::string_view step : steps) {
-        const std::string_view s = step.size() >= 21 ? step.substr(19, 2) : std::string_view();
+        const std::string s = ShortStepNumber(step);
         for (std::size_t column : {30, 40, 50, 60}) {
             if (step.size() < column + 5) continue;
             auto found = entries.find(step.substr(column - 1, 6));
@@ -59,16 +59,16 @@ std::vector<std::vector<std::string_view>> StepsOfActions(const StepList& steps,
     return numbers;
 }
 
-std::string Pieces(const std::vector<std::string_view>& numbers, const std::string& prefix,
+std::string Pieces(const std::vector<std::string>& numbers, const std::string& prefix,
                    const std::string& suffix) {
     std::string pieces;
-    for (std::string_view s : numbers)
+    for (const std::string& s : numbers)
         pieces.append(prefix).append(s).append(suffix);
     return pieces;
 }
 
 void LevelActions(const std::vector<std::string>& names,
-                  const std::vector<std::vector<std::string_view>>& numbers, std::size_t levels,
+                  const std::vector<std::vector<std::string>>& numbers, std::size_t levels,
                   const CycleForms& forms, LineBuffer& code) {
     for (std::size_t k = 0; k < levels && k < names.size(); ++k) {
         if (numbers[k].empty()) continue;
@@ -92,7 +92,7 @@ void ActivationStatements(const StepList& steps, LineBuffer& code) {
 }
 
 void PulseActions(const std::vector<std::string>& names,
-                  const std::vector<std::vector<std::string_view>>& numbers, std::size_t levels,
+                  const std::vector<std::vector<std::string>>& numbers, std::size_t levels,
                   LineBuffer& code) {
     for (std::size_t k = levels; k < names.size(); ++k) {
         if (numbers[k].empty()) continue;
@@ -252,7 +252,7 @@ class AndBars {
         test += ")";
         const std::string_view below = page_.Cell(x, y + 2);
         if (page_.Begins(x, y + 2, "Saut"))
-            action += " " + FieldAt(below, 20, 3) + "=1;}";
+            action += " " + FieldAt(below, 20, 1) + JumpTargetNumber(below).substr(0, 2) + "=1;}";
         else if (page_.Begins(x, y + 2, "Etap"))
             action += " X" + LongStepNumber(below) + "=1;}";
         else

@@ -1,5 +1,6 @@
 #include "codegen/grafcet_page.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "document/columns.h"
@@ -12,16 +13,30 @@ GrafcetPage::GrafcetPage(const LineBuffer& document) {
         cells_[k] = document.Get(MainPageCellsFirst + k);
 }
 
+namespace {
+
+std::string NumberAsDrawn(std::string_view field, std::size_t width) {
+    std::string number = WithoutBlanks(field);
+    number.resize(width, ' ');
+    return number;
+}
+
+} // namespace
+
 std::string ShortStepNumber(std::string_view cell) {
-    return FieldAt(cell, 20, 2);
+    return NumberAsDrawn(FieldAt(cell, 20, 3), 2);
 }
 
 std::string LongStepNumber(std::string_view cell) {
-    return FieldAt(cell, 20, 3);
+    return NumberAsDrawn(FieldAt(cell, 20, 3), 3);
 }
 
 std::string JumpTargetNumber(std::string_view cell) {
-    return FieldAt(cell, 21, 3);
+    return NumberAsDrawn(FieldAt(cell, 21, 3), 3);
+}
+
+std::string StepTimerName(std::string_view item) {
+    return "TX" + NumberAsDrawn(item.substr(std::min<std::size_t>(2, item.size())), 3);
 }
 
 std::string Receptivity(std::string_view cell) {

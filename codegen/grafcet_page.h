@@ -29,11 +29,19 @@ class GrafcetPage {
     std::array<std::string_view, kGrafcetColumns * kGrafcetRows> cells_;
 };
 
-// Step and transition fields, blanks included.
+// Step numbers as the program names them: the digits of the number field
+// with every blank left out, then padded with blanks to the width, as the
+// editor writes a number; a number drawn by the editor keeps its text, and
+// one that a loaded file holds with a blank before or inside it ("X 5") is
+// named as if drawn ("X5 ").
 std::string ShortStepNumber(std::string_view cell);  // columns 20-21
 std::string LongStepNumber(std::string_view cell);   // columns 20-22
 std::string JumpTargetNumber(std::string_view cell); // columns 21-23
-std::string Receptivity(std::string_view cell);      // columns 100-159
+// A step timer of the timer list ("TX" and the 3-character number field),
+// named by its step's long number.
+std::string StepTimerName(std::string_view item);
+// Transition fields, blanks included.
+std::string Receptivity(std::string_view cell); // columns 100-159
 // The receptivity as it enters a C test: every blank left out.
 std::string ReceptivityTest(std::string_view cell);
 // The receptivity names at least one term.

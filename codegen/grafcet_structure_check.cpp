@@ -105,8 +105,12 @@ class Checker {
             if (page_.Begins(c, row, "Etape")) return row;
         return std::nullopt;
     }
+    // The step bit is named by the short number and, in the evolution, by
+    // the long one: both must be digits.
     bool NumberedStep(int c, int r) const {
-        return page_.Begins(c, r, "Etape") && StepPositionNumber(page_.Cell(c, r)) != 0;
+        const std::string_view cell = page_.Cell(c, r);
+        return page_.Begins(c, r, "Etape") && StepPositionNumber(cell) != 0 &&
+               LongStepNumber(cell).find_first_not_of("0123456789 ") == std::string::npos;
     }
 
     GrafcetPage page_;

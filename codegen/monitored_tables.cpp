@@ -1,5 +1,6 @@
 #include "codegen/monitored_tables.h"
 
+#include "codegen/grafcet_page.h"
 #include "document/columns.h"
 #include "document/configuration_lines.h"
 #include "document/project_document.h"
@@ -68,11 +69,10 @@ std::string MonitoredNamesDroppedText(Language language) {
 
 int StepPositionNumber(std::string_view cell) {
     int n = 0, digits = 0;
-    for (std::size_t column : {20, 21}) {
-        std::optional<char> c = ColumnChar(cell, column);
-        if (!c || *c == ' ') continue;
-        if (*c < '0' || *c > '9') return 0;
-        n = 10 * n + (*c - '0');
+    for (char c : ShortStepNumber(cell)) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') return 0;
+        n = 10 * n + (c - '0');
         ++digits;
     }
     return digits ? n : 0;

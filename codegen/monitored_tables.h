@@ -45,16 +45,16 @@ void FillGrafcetNames(MonitoredTables& tables, const std::vector<std::string>& t
 // by line and slot by slot; the 32-bit lines are never monitored.
 void FillFlowchartNames(MonitoredTables& tables, const LineBuffer& document);
 
-// The column and row of each step cell of the Grafcet page, by the number of
-// columns 20 and 21 of its text (blanks left out). A cell whose number is
-// not 1 to 96 records nothing.
+// The column and row of each step cell of the Grafcet page, by its number
+// (the short step number, blanks left out). A cell whose number is not 1 to
+// 96 records nothing.
 void RecordStepPositions(MonitoredTables& tables, const LineBuffer& document);
 
 // The warning of a generation whose names did not all find a slot.
 std::string MonitoredNamesDroppedText(Language language);
 
-// The number a step cell's columns 20 and 21 give, blanks left out; 0 when
-// they hold no decimal number.
+// The number of a step cell's short step number, blanks left out; 0 when it
+// holds no decimal number.
 int StepPositionNumber(std::string_view cell);
 
 } // namespace quorvel

@@ -25,11 +25,14 @@ namespace {
 // The PIC16F84A and PIC16F54 have no serial port, and the PIC16F54 no
 // interrupt at all: a page they cannot serve would be written as a block
 // that runs at every interrupt, or an interrupt routine its compiler rejects.
+// The PIC16F627 and PIC16F628 get the receive test but neither the rate nor
+// the routines, which only the 87x chips get, so their RX page never runs.
 std::optional<std::string> MissingPagePeripheral(const PicFlowchartSetup& setup,
                                                  Language language) {
     if (setup.Rs232.On && IsPic84Group(setup.Chip))
         return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::SerialPort,
                                        "RX RS232");
+    if (setup.Rs232.On && IsPic62x(setup.Chip)) return SerialPortNotSetUpText(language, setup.Chip);
     if (setup.Chip == "PIC16F54" && (setup.Timer0.On || setup.Int0.On))
         return PageNeedsPeripheralText(language, setup.Chip, MissingPeripheral::Interrupt,
                                        setup.Timer0.On ? "Timer0" : "INT0");
@@ -44,10 +47,8 @@ std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup
         return "Horloge du projet inconnue (" + std::to_string(setup.ClockIndex) + ")";
     if (auto missing = MissingPagePeripheral(setup, texts.Current())) return missing;
     const auto& t0 = setup.Timer0;
-    if (t0.On && (t0.Reload < 0 || t0.Reload > 255))
-        return Timer0OutOfRangeText(texts, Timer0Field::Reload, t0.Reload, 0, 255);
-    if (t0.On && (t0.Prescaler < 1 || t0.Prescaler > 8))
-        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, t0.Prescaler, 1, 8);
+    if (t0.On)
+        if (auto fault = Timer0SetupFault(texts, t0.Reload, t0.Prescaler, 8)) return fault;
     // Only the 87x chips get the serial port's set-up and routines.
     if (setup.Rs232.On && IsPic87x(setup.Chip) &&
         !PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex)) {

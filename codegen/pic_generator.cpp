@@ -6,6 +6,7 @@
 #include "codegen/compile_messages.h"
 #include "codegen/debug_link_text.h"
 #include "codegen/grafcet_cycle.h"
+#include "codegen/grafcet_page.h"
 #include "codegen/grafcet_structure_check.h"
 #include "codegen/pic_chip.h"
 #include "config/clock_table.h"
@@ -18,7 +19,9 @@ bool PicDebugLinkRefused(std::string_view chip, bool grafcetChecked, BoardChoice
 }
 
 std::vector<std::string> PicStepTimers(const GeneratorInput& in) {
-    std::vector<std::string> timers = in.Lists.Timers;
+    std::vector<std::string> timers;
+    for (const std::string& item : in.Lists.Timers)
+        timers.push_back(StepTimerName(item));
     std::sort(timers.begin(), timers.end());
     if (timers.size() > in.StepCount) timers.resize(in.StepCount);
     return timers;

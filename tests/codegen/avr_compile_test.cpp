@@ -1,5 +1,6 @@
 // The generated AVR files build with a real compiler: each golden file, and
 // one project using every part of the frame on each of the eight chips.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,33 @@ TEST(AvrCompileTest, TheFullFrameBuildsForEachOfTheEightChips) {
         auto build = BuildCodeVisionProgram(out.CodeText.ToText(), chip);
         EXPECT_TRUE(build.Ok) << chip << "\n" << build.Diagnostics;
     }
+}
+
+// A number field that a file edited by hand holds with a blank before or
+// inside the number is read without its blanks, everywhere the program
+// names the step: the file builds, and the step timers and step positions
+// the link reads carry the same names.
+TEST(AvrCompileTest, AStepNumberHeldWithBlanksIsReadWithoutThem) {
+    TestProject p = FullFrame("ATmega16");
+    p.Overwrite(0, 3, 20, " 2 "); // step 2, under the divergence, with TX2 in a test
+    p.Overwrite(1, 3, 20, "1 3"); // step 3 read as 13
+    p.Overwrite(0, 6, 20, "  4"); // step 4, under the convergence
+    p.Overwrite(0, 8, 21, " 1 "); // the jump to step 1
+    p.Transition(0, 5, "FC+TX 2>100", "((FC)||(TX 2 >100))");
+    MonitoredTables tables;
+    GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+    ASSERT_FALSE(out.Stopped()) << out.Errors[0].Message;
+    const std::string text = out.CodeText.ToText();
+    auto build = BuildCodeVisionProgram(text, "ATmega16");
+    EXPECT_TRUE(build.Ok) << build.Diagnostics;
+    EXPECT_NE(text.find("bit X1 ,X2 ,X4 ,X13;"), std::string::npos);
+    EXPECT_NE(text.find("if (X13) TX13 ++;"), std::string::npos);
+    const std::vector<std::string> names = tables.Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "TX13 "), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TX4  "), names.end());
+    using Position = std::pair<int, int>;
+    EXPECT_EQ(Position(tables.StepColumn[13], tables.StepRow[13]), Position(1, 3));
+    EXPECT_EQ(Position(tables.StepColumn[4], tables.StepRow[4]), Position(0, 6));
 }
 
 } // namespace

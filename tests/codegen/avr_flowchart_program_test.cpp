@@ -38,6 +38,63 @@ TEST(AvrFlowchartProgram, Timer0SetUpByChip) {
     }
 }
 
+// TCNT0 holds one byte, and TCCR0 takes the clock-source entry (1 "CK" to
+// 7, the rising edge on T0) as it stands: entry 0 would stop the timer and
+// its page would never run. A value outside its range, as a loaded file
+// may hold it, is refused, naming it and its range; nothing is written.
+TEST(AvrFlowchartProgram, ATimer0ValueOutsideItsRangeIsRefused) {
+    struct Case {
+        int reload, prescaler;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {256, 5,
+         "Configuration Timer0 non effectu\xe9"
+         "e : la valeur 256 est hors de la plage 0\x96"
+         "255."},
+        {999, 5,
+         "Configuration Timer0 non effectu\xe9"
+         "e : la valeur 999 est hors de la plage 0\x96"
+         "255."},
+        {100, 0,
+         "Configuration Timer0 non effectu\xe9"
+         "e : l'entr\xe9"
+         "e 0 du pr\xe9"
+         "diviseur est hors de la plage 1\x96"
+         "7."},
+        {100, 8,
+         "Configuration Timer0 non effectu\xe9"
+         "e : l'entr\xe9"
+         "e 8 du pr\xe9"
+         "diviseur est hors de la plage 1\x96"
+         "7."},
+        {0, 1, ""},
+        {255, 7, ""},
+    };
+    for (const Case& c : cases) {
+        FlowchartProject p("ATmega16");
+        p.On(Option::Timer0).Sequence({ActionCell("A=1")}).Sequence({ActionCell("B=1")}, 1);
+        p.config.Timer0Reload = c.reload;
+        p.config.Timer0Prescaler = c.prescaler;
+        FlowchartFileResult file = FlowchartFile(p);
+        const std::string refusal = c.refusal;
+        EXPECT_EQ(AvrFlowchartRefusal(p.Read()), refusal) << c.reload << "/" << c.prescaler;
+        ASSERT_EQ(file.Errors.size(), refusal.empty() ? 0u : 1u) << c.reload << "/" << c.prescaler;
+        if (refusal.empty()) continue;
+        EXPECT_EQ(file.Errors[0].Message, refusal);
+        EXPECT_TRUE(file.Code().empty());
+        EXPECT_TRUE(file.Trace().empty());
+        EXPECT_TRUE(file.FlowchartPages.empty());
+    }
+    FlowchartProject p("AT90S8515");
+    p.On(Option::Timer0);
+    p.config.Timer0Prescaler = 0;
+    EXPECT_EQ(AvrFlowchartRefusal(p.Read(StandardTexts(Language::Spanish))),
+              "Configuraci\xf3n Timer0 no efectuada: la entrada 0 del preescalador est\xe1 fuera "
+              "del rango 1\x96"
+              "7.");
+}
+
 TEST(AvrFlowchartProgram, UserRoutinesAreFollowedByAnEmptyLineInTheShownTextOnly) {
     FlowchartProject p("ATmega16");
     p.config.RoutineNames[0] = "CARRE";

@@ -135,6 +135,13 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
              p.Cell(0, 0, step);
          },
          Fault(": \xe9tape sans num\xe9ro", 0, 0)},
+        {"step whose number field holds a letter in its third column, which the evolution "
+         "names the step by",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 12).Transition(0, 1, "a", "((a))").Jump(0, 2, 12);
+             p.Overwrite(0, 0, 22, "x"); // columns 20 to 22: "12x"
+         },
+         Fault(": \xe9tape sans num\xe9ro", 0, 0)},
         {"divergence bar left open",
          [](TestProject& p) {
              p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");

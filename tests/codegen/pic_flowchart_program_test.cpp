@@ -227,8 +227,6 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
               BaudRefusedText(Language::French, 1200, 20000000));
     setup.Rs232.BaudIndex = 0;
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), texts[MsgRs232NotConfigured]);
-    setup.Chip = "PIC16F628"; // no serial set-up on this chip: nothing to refuse
-    EXPECT_EQ(PicFlowchartSetupFault(setup, texts), std::nullopt);
     setup.Rs232.On = false;
     setup.Timer0 = {true, 256, 1};
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts), "Configuration Timer0 non effectu\xe9"
@@ -248,7 +246,8 @@ TEST_F(PicFlowchartProgramTest, WritesTheSerialRateAndRefusesValuesOutOfRange) {
 }
 
 // A page the chip cannot serve is refused, naming the chip and the page:
-// the PIC16F84A and PIC16F54 have no serial port, the PIC16F54 no interrupt.
+// the PIC16F84A and PIC16F54 have no serial port, the PIC16F54 no interrupt,
+// and the serial port of the PIC16F627 and PIC16F628 is not set up.
 TEST_F(PicFlowchartProgramTest, APageTheChipCannotServeIsRefused) {
     struct Case {
         const char* chip;
@@ -269,7 +268,15 @@ TEST_F(PicFlowchartProgramTest, APageTheChipCannotServeIsRefused) {
          "Le PIC16F54 n'a pas d'interruption : la page INT0 ne peut pas \xea"
          "tre servie. Choisissez un autre circuit."},
         {"PIC16F84A", true, true, false, std::nullopt},
-        {"PIC16F628", false, false, true, std::nullopt},
+        {"PIC16F628", false, false, true,
+         "Sur le PIC16F628, la liaison RS232 n'est pas r\xe9gl\xe9"
+         "e (seuls les PIC16F870 \xe0 PIC16F877A la r\xe8glent) : la page RX RS232 ne "
+         "recevrait rien. Retirez RS232 ou choisissez un de ces circuits."},
+        {"PIC16F627", true, true, true,
+         "Sur le PIC16F627, la liaison RS232 n'est pas r\xe9gl\xe9"
+         "e (seuls les PIC16F870 \xe0 PIC16F877A la r\xe8glent) : la page RX RS232 ne "
+         "recevrait rien. Retirez RS232 ou choisissez un de ces circuits."},
+        {"PIC16F628", true, true, false, std::nullopt},
         {"PIC16F54", false, false, false, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -287,6 +294,17 @@ TEST_F(PicFlowchartProgramTest, APageTheChipCannotServeIsRefused) {
     EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
               "El PIC16F84A no tiene puerto serie: la p\xe1gina RX RS232 no puede atenderse. "
               "Quite RS232 o elija otro circuito.");
+    setup.Chip = "PIC16F628";
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
+              "En el PIC16F628 el enlace RS232 no se configura (solo los PIC16F870 a PIC16F877A "
+              "lo configuran): la p\xe1gina RX RS232 no recibir\xed"
+              "a nada. Quite RS232 o elija "
+              "uno de esos circuitos.");
+    texts.Apply(Language::English);
+    EXPECT_EQ(PicFlowchartSetupFault(setup, texts),
+              "On the PIC16F628 the RS232 link is not set up (only the PIC16F870 to PIC16F877A "
+              "set it up): the RX RS232 page would receive nothing. Remove RS232 or choose one "
+              "of those chips.");
 }
 
 } // namespace

@@ -164,6 +164,23 @@ TEST(PicGolden, AGrafcetOnThe54IsRefused) {
     }
 }
 
+// The PIC16F628 would test the receive flag of a serial port that nothing
+// sets up: the RX RS232 page is refused, and nothing is written.
+TEST(PicGolden, AnRxPageOnThe628IsRefused) {
+    PicFlowProject p("PIC16F628");
+    p.Output(16, "LED");
+    p.Option(3, {4});
+    p.Sequence(0, {Action("LED=0")});
+    p.Sequence(4, {Action("LED=1")});
+    GeneratorInput in = p.Read();
+    PicGeneration result = GeneratePicProgram(in);
+    EXPECT_EQ(result.Outcome, PicOutcome::Refused);
+    EXPECT_NE(result.Refusal.find("PIC16F628"), std::string::npos) << result.Refusal;
+    EXPECT_TRUE(result.CodeText.empty());
+    EXPECT_TRUE(result.TraceCodeText.empty());
+    EXPECT_TRUE(result.AlgorithmText.empty());
+}
+
 // Names of one to six letters keep their columns; the RA4 field comes last;
 // a counter input is declared elsewhere.
 TEST(PicGolden, GrafcetPinsAndTheirPaddingOnThe84A) {

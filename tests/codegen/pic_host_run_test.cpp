@@ -205,6 +205,26 @@ TEST(PicHostRun, AGrafcetTakesOneBranchOfAChoiceAndComesBack) {
     EXPECT_EQ(lights(), std::pair(false, false));
 }
 
+// Step 3 held as " 3" in a file edited by hand, and named so by the
+// receptivity on its timer: the step, its timer and its light are step 3's.
+TEST(PicHostRun, AStepNumberHeldWithABlankBeforeItIsReadWithoutIt) {
+    TestProject p = ChoiceBetweenTwoSequences();
+    p.Overwrite(1, 3, 20, " 3");
+    p.Transition(1, 4, "TX 3>=2", "((TX 3 >=2))");
+    PicBuildResult build = Build(p);
+    ASSERT_TRUE(build.Ok) << build.Diagnostics;
+    PicHostRun run(build);
+    run.SetInput('C', 1, true);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    run.SetInput('C', 1, false);
+    EXPECT_TRUE(run.Pin('D', 1));
+    ASSERT_TRUE(run.TimerTick());
+    ASSERT_TRUE(run.TimerTick());
+    EXPECT_EQ(run.Variable("TX3", 2), 2u);
+    ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+    EXPECT_FALSE(run.Pin('D', 1));
+}
+
 // The program counts while it waits for the limit switch FC, then lights
 // LAMPE when the selector BP is up and ALARME otherwise, and ends.
 PicFlowProject WaitThenChoose() {

@@ -57,6 +57,15 @@ struct TestProject {
     TestProject& Jump(int c, int r, int target) {
         return Cell(c, r, JumpCellText("X" + std::to_string(target)));
     }
+    // Writes the text over a drawn cell's characters from the 1-based
+    // column, as a file edited by hand may hold them.
+    TestProject& Overwrite(int c, int r, std::size_t column, std::string_view text) {
+        const std::size_t line =
+            MainPageCellsFirst + 40 * static_cast<std::size_t>(c) + static_cast<std::size_t>(r);
+        std::string cell = doc.Get(line);
+        cell.replace(column - 1, text.size(), text);
+        return Cell(c, r, std::move(cell));
+    }
 
     // Stores the configuration and reads the input as the loaders leave it.
     GeneratorInput Read(const LanguageTable& texts = StandardTexts(Language::French)) {
