@@ -16,6 +16,7 @@ using Prefixes = std::initializer_list<std::string_view>;
 // not cover.
 enum class WalkFault {
     StepWithoutNumber,
+    StepNumberTooLong,
     EmptyReceptivity,
     IncompleteReceptivity,
     BarNotClosed,
@@ -31,6 +32,8 @@ std::string WalkFaultText(Language language, WalkFault fault) {
     };
     static const Texts table[] = {
         {"\xe9tape sans num\xe9ro", "step without a number", "etapa sin n\xfamero"},
+        {"num\xe9ro d'\xe9tape de plus de deux chiffres", "step number of more than two digits",
+         "n\xfamero de etapa de m\xe1s de dos cifras"},
         {"transition sans r\xe9"
          "ceptivit\xe9",
          "transition without a condition", "transici\xf3n sin condici\xf3n"},
@@ -152,12 +155,18 @@ void Checker::CheckCell(int c, int r) {
         Numbered(c, r, c, r, 16);
 }
 
-// What the translation reads must be there: a number on every step, a
-// condition without an empty term on every transition, and AND bars that close on the page with
+// What the translation reads must be there: a number on every step, of one
+// or two digits (the step bits are declared by the two-character number and
+// the evolution names them by all three characters), a condition without an
+// empty term on every transition, and AND bars that close on the page with
 // a step under or over each branch.
 void Checker::CheckWalks(int c, int r) {
-    if (page_.Begins(c, r, "Etape") && !NumberedStep(c, r))
-        Walk(c, r, c, r, WalkFault::StepWithoutNumber);
+    if (page_.Begins(c, r, "Etape")) {
+        if (!NumberedStep(c, r))
+            Walk(c, r, c, r, WalkFault::StepWithoutNumber);
+        else if (LongStepNumber(page_.Cell(c, r)).back() != ' ')
+            Walk(c, r, c, r, WalkFault::StepNumberTooLong);
+    }
     if (page_.Begins(c, r, "Transition")) {
         if (!HasReceptivity(page_.Cell(c, r)))
             Walk(c, r, c, r, WalkFault::EmptyReceptivity);

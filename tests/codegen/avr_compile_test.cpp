@@ -97,5 +97,27 @@ TEST(AvrCompileTest, AStepNumberHeldWithBlanksIsReadWithoutThem) {
     EXPECT_EQ(Position(tables.StepColumn[4], tables.StepRow[4]), Position(0, 6));
 }
 
+// The step bits are declared by the first two characters of the number and
+// the evolution names them by all three: a step "123" of a loaded file would
+// declare X12 and set X123, which no compiler builds. It is refused, marked
+// on its cell, and nothing is written; the other steps build as drawn.
+TEST(AvrCompileTest, AStepNumberOfThreeDigitsIsRefusedAndTwoDigitsBuild) {
+    TestProject p = FullFrame("ATmega16");
+    p.Overwrite(1, 3, 20, "123"); // step 3, under the divergence
+    MonitoredTables tables;
+    GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+    const std::vector<Diagnostic> refused{
+        {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}};
+    EXPECT_EQ(out.Errors, refused);
+    EXPECT_TRUE(out.CodeText.Lines().empty());
+    EXPECT_TRUE(out.TraceCodeText.Lines().empty());
+
+    p.Overwrite(1, 3, 20, "96 ");
+    out = GenerateAvrSource(p.Read(), tables);
+    ASSERT_FALSE(out.Stopped()) << out.Errors[0].Message;
+    auto build = BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
+    EXPECT_TRUE(build.Ok) << build.Diagnostics;
+}
+
 } // namespace
 } // namespace quorvel

@@ -142,6 +142,13 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
              p.Overwrite(0, 0, 22, "x"); // columns 20 to 22: "12x"
          },
          Fault(": \xe9tape sans num\xe9ro", 0, 0)},
+        {"step whose number has three digits, which the step bit is declared by the first two "
+         "of",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 12).Transition(0, 1, "a", "((a))").Jump(0, 2, 12);
+             p.Overwrite(0, 0, 20, "123");
+         },
+         Fault(": num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 0)},
         {"divergence bar left open",
          [](TestProject& p) {
              p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
@@ -261,6 +268,16 @@ TEST(GrafcetStructureCheckTest, MessagesFollowTheLanguage) {
     p.Cell(4, 7, "Droite*");
     EXPECT_EQ(Check(p, Language::English)[0].Message, "Compilation error n\xb0"
                                                       "6");
+    TestProject three; // the step under the divergence bar is the cell at fault
+    three.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");
+    three.Cell(1, 2, "Et Bas gauche*").Step(0, 3, 2).Step(1, 3, 3).Overwrite(1, 3, 20, "103");
+    for (int c : {0, 1})
+        three.Transition(c, 4, "b", "((b))").Jump(c, 5, 1);
+    const std::vector<Diagnostic> english{
+        {"Compilation error: step number of more than two digits", 0, 1, 3}};
+    EXPECT_EQ(Check(three, Language::English), english);
+    EXPECT_EQ(Check(three, Language::Spanish)[0].Message,
+              "Error de compilacion: n\xfamero de etapa de m\xe1s de dos cifras");
 }
 
 } // namespace

@@ -225,6 +225,20 @@ TEST(PicHostRun, AStepNumberHeldWithABlankBeforeItIsReadWithoutIt) {
     EXPECT_FALSE(run.Pin('D', 1));
 }
 
+// A step "123" of a loaded file would declare X12 and set X123: refused,
+// marked on its cell, and nothing to save.
+TEST(PicHostRun, AStepNumberOfThreeDigitsIsRefusedOnItsCell) {
+    TestProject p = ChoiceBetweenTwoSequences();
+    p.Overwrite(1, 3, 20, "123");
+    GeneratorInput in = p.Read();
+    PicGeneration result = GeneratePicProgram(in);
+    EXPECT_EQ(result.Outcome, PicOutcome::StructureFault);
+    const std::vector<Diagnostic> refused{
+        {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}};
+    EXPECT_EQ(result.StructureFaults, refused);
+    EXPECT_TRUE(result.SavedText(in.ProjectKind).empty());
+}
+
 // The program counts while it waits for the limit switch FC, then lights
 // LAMPE when the selector BP is up and ALARME otherwise, and ends.
 PicFlowProject WaitThenChoose() {
