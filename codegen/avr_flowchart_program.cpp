@@ -388,7 +388,8 @@ std::string AvrFlowchartRefusal(const GeneratorInput& in) {
     // TCCR0 takes the clock-source entry itself: 0 stops the timer, and an
     // entry above 7 sets its mode bits; TCNT0 holds one byte.
     if (p.Timer0)
-        if (auto fault = Timer0SetupFault(*in.Texts, p.Timer0Reload, p.Timer0Prescaler.Index, 7))
+        if (auto fault = Timer0SetupFault(*in.Texts, p.Timer0Reload, p.Timer0Prescaler.Index,
+                                          Timer0Field::AvrClockSource))
             return *fault;
     if (!p.Rs232) return {};
     std::optional<std::int32_t> baud = BaudRate(p.Rs232Speed.Index);

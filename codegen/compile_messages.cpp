@@ -68,24 +68,37 @@ std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, 
                                  int lowest, int highest) {
     const std::string v = std::to_string(value),
                       range = std::to_string(lowest) + "\x96" + std::to_string(highest);
-    const bool reload = field == Timer0Field::Reload;
     // Octal escapes, which end after three digits, where a letter follows.
-    const std::string french =
-        reload ? "la valeur " + v : "l'entr\351e " + v + " du pr\351diviseur";
-    const std::string english = reload ? "the value " + v : "the prescaler entry " + v;
-    const std::string spanish = reload ? "el valor " + v : "la entrada " + v + " del preescalador";
+    std::string french, english, spanish;
+    switch (field) {
+    case Timer0Field::Reload:
+        french = "la valeur " + v;
+        english = "the value " + v;
+        spanish = "el valor " + v;
+        break;
+    case Timer0Field::AvrClockSource:
+        french = "l'entr\351e " + v + " de la liste \253 Choix mode d'entr\351e \273";
+        english = "entry " + v + " of the list \"Choise of the input mode\"";
+        spanish = "la entrada " + v + " de la lista \253Elegir modo de Entrada\273";
+        break;
+    case Timer0Field::PicPrescaler:
+        french = "l'entr\351e " + v + " du pr\351diviseur";
+        english = "the prescaler entry " + v;
+        spanish = "la entrada " + v + " del preescalador";
+        break;
+    }
     return texts[MsgTimer0NotConfigured] +
            Pick(texts.Current(), " : " + french + " est hors de la plage " + range + ".",
                 ": " + english + " is outside the range " + range + ".",
                 ": " + spanish + " est\xe1 fuera del rango " + range + ".");
 }
 
-std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
-                                            int highestPrescaler) {
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int entry,
+                                            Timer0Field entryBox) {
     if (reload < 0 || reload > 255)
         return Timer0OutOfRangeText(texts, Timer0Field::Reload, reload, 0, 255);
-    if (prescaler < 1 || prescaler > highestPrescaler)
-        return Timer0OutOfRangeText(texts, Timer0Field::Prescaler, prescaler, 1, highestPrescaler);
+    const int last = entryBox == Timer0Field::AvrClockSource ? 7 : 8;
+    if (entry < 1 || entry > last) return Timer0OutOfRangeText(texts, entryBox, entry, 1, last);
     return std::nullopt;
 }
 

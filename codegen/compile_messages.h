@@ -23,14 +23,17 @@ std::string PageNeedsPeripheralText(Language language, std::string_view chip,
 std::string SerialPortNotSetUpText(Language language, std::string_view chip);
 
 // The Timer0 set-up of the project holds a value outside its range: the
-// reload value (0 to 255) or the prescaler entry (1 to 8). The text starts
-// with the language table's own refusal.
-enum class Timer0Field { Reload, Prescaler };
+// reload value (0 to 255) or the entry of the family's box, named as the
+// peripherals dialog shows it: on AVR the clock-source list under "Choix
+// mode d'entrée" (1 "CK" to 7, the rising edge on T0), on PIC the
+// prescaler (1 "CK/8" to 8 "CK/1024"). The text starts with the language
+// table's own refusal.
+enum class Timer0Field { Reload, AvrClockSource, PicPrescaler };
 std::string Timer0OutOfRangeText(const LanguageTable& texts, Timer0Field field, int value,
                                  int lowest, int highest);
 // The refusal of a Timer0 set-up whose reload is outside 0 to 255 or whose
-// prescaler entry is outside 1 to the highest entry of the family's box.
-std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int prescaler,
-                                            int highestPrescaler);
+// entry is outside 1 to the last entry of the family's box (entryBox).
+std::optional<std::string> Timer0SetupFault(const LanguageTable& texts, int reload, int entry,
+                                            Timer0Field entryBox);
 
 } // namespace quorvel

@@ -48,7 +48,9 @@ std::optional<std::string> PicFlowchartSetupFault(const PicFlowchartSetup& setup
     if (auto missing = MissingPagePeripheral(setup, texts.Current())) return missing;
     const auto& t0 = setup.Timer0;
     if (t0.On)
-        if (auto fault = Timer0SetupFault(texts, t0.Reload, t0.Prescaler, 8)) return fault;
+        if (auto fault =
+                Timer0SetupFault(texts, t0.Reload, t0.Prescaler, Timer0Field::PicPrescaler))
+            return fault;
     // Only the 87x chips get the serial port's set-up and routines.
     if (setup.Rs232.On && IsPic87x(setup.Chip) &&
         !PicBaudRegister(setup.ClockIndex, setup.Rs232.BaudIndex)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/avr_flowchart_program.h"
+#include "document/interface_texts.h"
 #include "tests/codegen/flowchart_program_fixture.h"
 #include "tests/codegen/line_search.h"
 
@@ -59,14 +60,14 @@ TEST(AvrFlowchartProgram, ATimer0ValueOutsideItsRangeIsRefused) {
         {100, 0,
          "Configuration Timer0 non effectu\xe9"
          "e : l'entr\xe9"
-         "e 0 du pr\xe9"
-         "diviseur est hors de la plage 1\x96"
+         "e 0 de la liste \xab Choix mode d'entr\xe9"
+         "e \xbb est hors de la plage 1\x96"
          "7."},
         {100, 8,
          "Configuration Timer0 non effectu\xe9"
          "e : l'entr\xe9"
-         "e 8 du pr\xe9"
-         "diviseur est hors de la plage 1\x96"
+         "e 8 de la liste \xab Choix mode d'entr\xe9"
+         "e \xbb est hors de la plage 1\x96"
          "7."},
         {0, 1, ""},
         {255, 7, ""},
@@ -90,9 +91,24 @@ TEST(AvrFlowchartProgram, ATimer0ValueOutsideItsRangeIsRefused) {
     p.On(Option::Timer0);
     p.config.Timer0Prescaler = 0;
     EXPECT_EQ(AvrFlowchartRefusal(p.Read(StandardTexts(Language::Spanish))),
-              "Configuraci\xf3n Timer0 no efectuada: la entrada 0 del preescalador est\xe1 fuera "
-              "del rango 1\x96"
+              "Configuraci\xf3n Timer0 no efectuada: la entrada 0 de la lista \xab"
+              "Elegir modo de "
+              "Entrada\xbb est\xe1 fuera del rango 1\x96"
               "7.");
+    // The list is named by the heading the dialog shows above it, in each
+    // language.
+    int headings = 0;
+    for (Language language : {Language::French, Language::English, Language::Spanish}) {
+        const std::string refusal = AvrFlowchartRefusal(p.Read(StandardTexts(language)));
+        for (const InterfaceText& text : InterfaceTexts())
+            if (text.Form == "TForm5" && text.Control == "Label3") {
+                ++headings;
+                const std::string& heading = *text.In(language);
+                EXPECT_NE(refusal.find(heading.substr(0, heading.find("  "))), std::string::npos)
+                    << refusal;
+            }
+    }
+    EXPECT_EQ(headings, 3);
 }
 
 TEST(AvrFlowchartProgram, UserRoutinesAreFollowedByAnEmptyLineInTheShownTextOnly) {
