@@ -169,8 +169,9 @@ void TForm1::Annuler1Click() {
     // A cut-short snapshot would drop the end of the project.
     if (snapshot.Count() < ProjectDocument.Count()) {
         services().dialogs.MessageBox(
-            FileReadFailedText(FileAccess().language, path, "incomplete undo snapshot"), "QUORVEL",
-            MsgIcon::Error, MsgButtons::Ok);
+            FileReadFailedText(FileAccess().language, path,
+                               IncompleteUndoSnapshotReason(FileAccess().language)),
+            "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
         return;
     }
     const std::vector<std::string> before = ProjectDocument.Lines();

@@ -39,6 +39,17 @@ std::string UndecodableFileNameReason(Language language) {
     }
 }
 
+std::string IncompleteUndoSnapshotReason(Language language) {
+    switch (language) {
+    case Language::English:
+        return "the undo copy is incomplete, shorter than the project";
+    case Language::Spanish:
+        return "la copia para anular est\xe1 incompleta, m\xe1s corta que el proyecto";
+    default:
+        return "la copie d'annulation est incompl\xe8te, plus courte que le projet";
+    }
+}
+
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& systemReason) {
     const std::string reason = SystemReasonText(language, systemReason);

@@ -31,6 +31,9 @@ std::string ForeignFileNameReason(Language language);
 // The reason given for a file whose name is not text in the system's
 // encoding.
 std::string UndecodableFileNameReason(Language language);
+// The reason given for an undo snapshot with fewer lines than the project:
+// restoring it would drop the end of the project.
+std::string IncompleteUndoSnapshotReason(Language language);
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& reason);
 

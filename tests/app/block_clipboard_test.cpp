@@ -208,11 +208,29 @@ TEST_F(BlockClipboardAppTest, UndoWalksTheNumberedSnapshotsDownAndAMissingOneCha
     EXPECT_EQ(form->UndoCounter, 2);
     EXPECT_TRUE(form->CodeText.Get(0).empty());
 
-    // A cut-short snapshot would lose the end of the project.
+    // A cut-short snapshot would lose the end of the project; the message
+    // says so in the language of the interface.
     f.fake.files.Files[UndoSnapshotPath(kFolder, 2)] = "G ATmega8535\r\n";
-    form->Annuler1Click();
-    EXPECT_EQ(form->ProjectDocument.ToText(), shown);
-    EXPECT_EQ(form->UndoCounter, 2);
+    const std::string path = UndoSnapshotPath(kFolder, 2);
+    const std::pair<void (TForm1::*)(), std::string> languages[] = {
+        {&TForm1::SetLanguageFrench, "Impossible de lire le fichier \"" + path +
+                                         "\" : la copie d'annulation est incompl\xe8te, plus "
+                                         "courte que le projet"},
+        {&TForm1::SetLanguageEnglish,
+         "Cannot read the file \"" + path +
+             "\": the undo copy is incomplete, shorter than the project"},
+        {&TForm1::SetLanguageSpanish, "No se puede leer el archivo \"" + path +
+                                          "\": la copia para anular est\xe1 incompleta, m\xe1s "
+                                          "corta que el proyecto"}};
+    for (const auto& [setLanguage, message] : languages) {
+        (form->*setLanguage)();
+        f.fake.dialogs.Messages.clear();
+        form->Annuler1Click();
+        ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
+        EXPECT_EQ(f.fake.dialogs.Messages[0].Text, message);
+        EXPECT_EQ(form->ProjectDocument.ToText(), shown);
+        EXPECT_EQ(form->UndoCounter, 2);
+    }
 }
 
 TEST_F(BlockClipboardAppTest, OpeningAnotherProjectEndsTheClipboardAndTheUndoChain) {
