@@ -1,5 +1,6 @@
 #include "codegen/grafcet_structure_check.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,7 @@ using Prefixes = std::initializer_list<std::string_view>;
 enum class WalkFault {
     StepWithoutNumber,
     StepNumberTooLong,
+    JumpToMissingStep,
     EmptyReceptivity,
     IncompleteReceptivity,
     BarNotClosed,
@@ -34,6 +36,8 @@ std::string WalkFaultText(Language language, WalkFault fault) {
         {"\xe9tape sans num\xe9ro", "step without a number", "etapa sin n\xfamero"},
         {"num\xe9ro d'\xe9tape de plus de deux chiffres", "step number of more than two digits",
          "n\xfamero de etapa de m\xe1s de dos cifras"},
+        {"saut vers une \xe9tape absente de la page", "jump to a step that is not on the page",
+         "salto a una etapa que no est\xe1 en la p\xe1gina"},
         {"transition sans r\xe9"
          "ceptivit\xe9",
          "transition without a condition", "transici\xf3n sin condici\xf3n"},
@@ -55,7 +59,12 @@ std::string WalkFaultText(Language language, WalkFault fault) {
 class Checker {
   public:
     Checker(const LineBuffer& document, const LanguageTable& texts)
-        : page_(document), texts_(texts) {}
+        : page_(document), texts_(texts) {
+        for (int c = 0; c < kGrafcetColumns; ++c)
+            for (int r = 0; r < kGrafcetRows; ++r)
+                if (page_.Begins(c, r, "Etape"))
+                    stepNumbers_.push_back(LongStepNumber(page_.Cell(c, r)));
+    }
 
     // Teachers and the help documents go by the numbers of the rules: they
     // run over the whole page before the checks of the walks, which come
@@ -116,8 +125,16 @@ class Checker {
                LongStepNumber(cell).find_first_not_of("0123456789 ") == std::string::npos;
     }
 
+    // A jump sets the step bit its target names, which only a step of the
+    // page declares.
+    bool JumpsToAStep(int c, int r) const {
+        const std::string target = JumpTargetNumber(page_.Cell(c, r));
+        return std::find(stepNumbers_.begin(), stepNumbers_.end(), target) != stepNumbers_.end();
+    }
+
     GrafcetPage page_;
     const LanguageTable& texts_;
+    std::vector<std::string> stepNumbers_; // the long numbers, in document order
     std::vector<Diagnostic> faults_;
 };
 
@@ -157,8 +174,9 @@ void Checker::CheckCell(int c, int r) {
 
 // What the translation reads must be there: a number on every step, of one
 // or two digits (the step bits are declared by the two-character number and
-// the evolution names them by all three characters), a condition without an
-// empty term on every transition, and AND bars that close on the page with
+// the evolution names them by all three characters), a step of the page at
+// the target of every jump, a condition without an empty term on every
+// transition, and AND bars that close on the page with
 // a step under or over each branch.
 void Checker::CheckWalks(int c, int r) {
     if (page_.Begins(c, r, "Etape")) {
@@ -167,6 +185,8 @@ void Checker::CheckWalks(int c, int r) {
         else if (LongStepNumber(page_.Cell(c, r)).back() != ' ')
             Walk(c, r, c, r, WalkFault::StepNumberTooLong);
     }
+    if (page_.Begins(c, r, "Saut") && !JumpsToAStep(c, r))
+        Walk(c, r, c, r, WalkFault::JumpToMissingStep);
     if (page_.Begins(c, r, "Transition")) {
         if (!HasReceptivity(page_.Cell(c, r)))
             Walk(c, r, c, r, WalkFault::EmptyReceptivity);

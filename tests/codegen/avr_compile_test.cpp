@@ -97,23 +97,46 @@ TEST(AvrCompileTest, AStepNumberHeldWithBlanksIsReadWithoutThem) {
     EXPECT_EQ(Position(tables.StepColumn[4], tables.StepRow[4]), Position(0, 6));
 }
 
-// The step bits are declared by the first two characters of the number and
-// the evolution names them by all three: a step "123" of a loaded file would
-// declare X12 and set X123, which no compiler builds. It is refused, marked
-// on its cell, and nothing is written; the other steps build as drawn.
-TEST(AvrCompileTest, AStepNumberOfThreeDigitsIsRefusedAndTwoDigitsBuild) {
+// The step bits are declared by the first two characters of each step's
+// number and the evolution names them by all three, and a jump sets the bit
+// its target names: a step "123" of a loaded file (X12 declared, X123 set),
+// or a jump to a step that is not on the page (deleted after the jump was
+// drawn), would give a program that no compiler builds. Each is refused,
+// marked on its cell, and nothing is written; two digits build as drawn.
+TEST(AvrCompileTest, StepNumbersNoStepBitIsDeclaredForAreRefused) {
+    struct Case {
+        const char* name;
+        void (*edit)(TestProject&);
+        Diagnostic refused;
+    };
+    const Case cases[] = {
+        {"a step of three digits under the divergence",
+         [](TestProject& p) { p.Overwrite(1, 3, 20, "123"); },
+         {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}},
+        {"a jump to step 123",
+         [](TestProject& p) { p.Jump(0, 8, 123); },
+         {"Erreur Compilation: saut vers une \xe9tape absente de la page", 0, 0, 8}},
+        {"a jump to step 50, which the page lacks",
+         [](TestProject& p) { p.Jump(0, 8, 50); },
+         {"Erreur Compilation: saut vers une \xe9tape absente de la page", 0, 0, 8}},
+        {"a jump to step 01, which names another bit than step 1",
+         [](TestProject& p) { p.Overwrite(0, 8, 21, "01"); },
+         {"Erreur Compilation: saut vers une \xe9tape absente de la page", 0, 0, 8}},
+    };
+    for (const Case& c : cases) {
+        TestProject p = FullFrame("ATmega16");
+        c.edit(p);
+        MonitoredTables tables;
+        GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
+        EXPECT_EQ(out.Errors, std::vector<Diagnostic>{c.refused}) << c.name;
+        EXPECT_TRUE(out.CodeText.Lines().empty()) << c.name;
+        EXPECT_TRUE(out.TraceCodeText.Lines().empty()) << c.name;
+    }
+
     TestProject p = FullFrame("ATmega16");
-    p.Overwrite(1, 3, 20, "123"); // step 3, under the divergence
+    p.Overwrite(1, 3, 20, "96 ");
     MonitoredTables tables;
     GeneratedTexts out = GenerateAvrSource(p.Read(), tables);
-    const std::vector<Diagnostic> refused{
-        {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}};
-    EXPECT_EQ(out.Errors, refused);
-    EXPECT_TRUE(out.CodeText.Lines().empty());
-    EXPECT_TRUE(out.TraceCodeText.Lines().empty());
-
-    p.Overwrite(1, 3, 20, "96 ");
-    out = GenerateAvrSource(p.Read(), tables);
     ASSERT_FALSE(out.Stopped()) << out.Errors[0].Message;
     auto build = BuildCodeVisionProgram(out.CodeText.ToText(), "ATmega16");
     EXPECT_TRUE(build.Ok) << build.Diagnostics;

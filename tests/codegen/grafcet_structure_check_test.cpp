@@ -149,6 +149,11 @@ TEST(GrafcetStructureCheckTest, WhatTheTranslationWalksMustBeComplete) {
              p.Overwrite(0, 0, 20, "123");
          },
          Fault(": num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 0)},
+        {"jump to a step the page lacks, whose bit no step declares",
+         [](TestProject& p) {
+             p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Jump(0, 2, 7);
+         },
+         Fault(": saut vers une \xe9tape absente de la page", 0, 2)},
         {"divergence bar left open",
          [](TestProject& p) {
              p.InitialStep(0, 0, 1).Transition(0, 1, "a", "((a))").Cell(0, 2, "Et droite*");

@@ -225,18 +225,24 @@ TEST(PicHostRun, AStepNumberHeldWithABlankBeforeItIsReadWithoutIt) {
     EXPECT_FALSE(run.Pin('D', 1));
 }
 
-// A step "123" of a loaded file would declare X12 and set X123: refused,
-// marked on its cell, and nothing to save.
-TEST(PicHostRun, AStepNumberOfThreeDigitsIsRefusedOnItsCell) {
-    TestProject p = ChoiceBetweenTwoSequences();
-    p.Overwrite(1, 3, 20, "123");
-    GeneratorInput in = p.Read();
-    PicGeneration result = GeneratePicProgram(in);
-    EXPECT_EQ(result.Outcome, PicOutcome::StructureFault);
-    const std::vector<Diagnostic> refused{
-        {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}};
-    EXPECT_EQ(result.StructureFaults, refused);
-    EXPECT_TRUE(result.SavedText(in.ProjectKind).empty());
+// A step "123" of a loaded file would declare X12 and set X123, a jump to a
+// step the page lacks would set a bit never declared: refused, marked on
+// the cell, and nothing to save.
+TEST(PicHostRun, StepNumbersNoStepBitIsDeclaredForAreRefused) {
+    const std::pair<void (*)(TestProject&), Diagnostic> cases[] = {
+        {[](TestProject& p) { p.Overwrite(1, 3, 20, "123"); },
+         {"Erreur Compilation: num\xe9ro d'\xe9tape de plus de deux chiffres", 0, 1, 3}},
+        {[](TestProject& p) { p.Jump(1, 5, 50); },
+         {"Erreur Compilation: saut vers une \xe9tape absente de la page", 0, 1, 5}}};
+    for (const auto& [edit, refused] : cases) {
+        TestProject p = ChoiceBetweenTwoSequences();
+        edit(p);
+        GeneratorInput in = p.Read();
+        PicGeneration result = GeneratePicProgram(in);
+        EXPECT_EQ(result.Outcome, PicOutcome::StructureFault) << refused.Message;
+        EXPECT_EQ(result.StructureFaults, std::vector<Diagnostic>{refused});
+        EXPECT_TRUE(result.SavedText(in.ProjectKind).empty()) << refused.Message;
+    }
 }
 
 // The program counts while it waits for the limit switch FC, then lights
