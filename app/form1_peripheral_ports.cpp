@@ -1,5 +1,6 @@
-// COMPILER builds no program for a peripheral on a port that the chip does
-// not have: the peripherals dialog refuses such a choice, a file may hold it.
+// COMPILER builds no program for a peripheral on a port, or on pins, that the
+// chip does not have: the peripherals dialog refuses such a choice, a file may
+// hold it.
 #include "app/app_windows.h"
 #include "app/form1.h"
 #include "config/peripheral_ports.h"

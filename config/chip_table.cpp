@@ -61,6 +61,18 @@ bool ChipInfo::RowExists(int row) const {
     return (PortMasks[static_cast<std::size_t>((row - 1) / 8)] >> ((row - 1) % 8) & 1) != 0;
 }
 
+std::string PinRowName(std::string_view family, bool portAHasRA4ToRA7, int row) {
+    char port = static_cast<char>('A' + (row - 1) / 8);
+    int bit = (row - 1) % 8;
+    if (family == "AT") return std::string{'P', port} + std::to_string(bit);
+    if (port == 'A' && bit >= 4 && !portAHasRA4ToRA7) {
+        if (bit == 4) return "RA5";
+        port = 'E';
+        bit -= 5;
+    }
+    return std::string{'R', port} + std::to_string(bit);
+}
+
 const std::vector<ChipInfo>& ChipTable() {
     static const std::vector<ChipInfo> table = BuildTable();
     return table;

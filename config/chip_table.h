@@ -48,6 +48,11 @@ struct ChipInfo {
     bool RowExists(int row) const; // rows 1 to 32
 };
 
+// The pin of a row (1 to 32) as the pin table captions it: "PA0" on an AVR
+// chip ("AT"), "RA0" on a PIC chip, whose rows 5 to 8 are RA4 to RA7 or
+// else RA5 and RE0 to RE2.
+std::string PinRowName(std::string_view family, bool portAHasRA4ToRA7, int row);
+
 const std::vector<ChipInfo>& ChipTable();
 // The chip of that name, or nullptr.
 const ChipInfo* FindChip(std::string_view name);

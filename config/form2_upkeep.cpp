@@ -203,35 +203,20 @@ void TForm2::LockAnalogueRows() {
 
 void TForm2::UpdateCaptions(TForm5& p, const ChipInfo* chip) {
     const std::string prefix = ComboBox1.Text.substr(0, 2);
-    auto caption = [this](int row, char port, int bit) {
-        Row(row).Caption->Caption = std::string{'R', port} + std::to_string(bit) + ":";
-    };
+    if (prefix != "AT" && prefix != "PI") return;
+    bool portA8 = prefix == "PI" && chip && chip->PortAHasRA4ToRA7;
+    for (int row = 1; row <= 32; ++row)
+        Row(row).Caption->Caption = PinRowName(prefix, portA8, row) + ":";
     if (prefix == "AT") {
-        for (int row = 1; row <= 32; ++row)
-            Row(row).Caption->Caption = std::string{'P', static_cast<char>('A' + (row - 1) / 8)} +
-                                        std::to_string((row - 1) % 8) + ":";
         p.CheckBox2.Caption = "INT0 (PD2)";
         p.CheckBox6.Caption = "PWM1 (OC1A)";
         p.CheckBox7.Caption = "PWM2 (OC1B)";
         RA4.Frame->Visible = false;
-    } else if (prefix == "PI") {
-        for (int bit = 0; bit < 4; ++bit)
-            caption(bit + 1, 'A', bit);
-        bool portA8 = chip && chip->PortAHasRA4ToRA7;
-        if (portA8) {
-            for (int bit = 4; bit < 8; ++bit)
-                caption(bit + 1, 'A', bit);
-        } else {
-            caption(5, 'A', 5);
-            for (int bit = 0; bit < 3; ++bit)
-                caption(6 + bit, 'E', bit);
-        }
+    } else {
         const std::array<Control*, 4> ra4Parts{RA4.Caption, RA4.Input, RA4.Output, RA4.Mnemonic};
         for (Control* part : ra4Parts)
             part->Visible = !portA8;
         if (portA8) RA4.Mnemonic->Text.clear();
-        for (int row = 9; row <= 32; ++row)
-            caption(row, static_cast<char>('B' + (row - 9) / 8), (row - 1) % 8);
         RA4.Caption->Caption = "RA4:";
         p.CheckBox2.Caption = "INT0 (RB0)";
         p.CheckBox6.Caption = "PWM1 (CCP2)";

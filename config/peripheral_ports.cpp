@@ -15,6 +15,42 @@ int PortOf(const ComboBox& list) {
     return index >= 1 && index <= 4 ? index - 1 : -1;
 }
 
+// "sur le PIC16F876", "sur l'AT90S2313".
+std::string OnTheChip(const std::string& chip) {
+    return (chip.starts_with('A') ? "sur l'" : "sur le ") + chip;
+}
+
+std::string MissingPortMessage(const std::string& port, const std::string& chip,
+                               Language language) {
+    switch (language) {
+    case Language::English:
+        return port + " does not exist on the " + chip;
+    case Language::Spanish:
+        return "El " + port + " no existe en el " + chip;
+    default:
+        return "Le " + port + " n'existe pas " + OnTheChip(chip);
+    }
+}
+
+std::string MissingPinsMessage(const std::vector<std::string>& pins, const std::string& chip,
+                               Language language) {
+    std::string list;
+    for (const std::string& pin : pins)
+        list += (list.empty() ? "" : ", ") + pin;
+    const bool one = pins.size() == 1;
+    switch (language) {
+    case Language::English:
+        return (one ? "Pin " : "Pins ") + list + (one ? " does" : " do") + " not exist on the " +
+               chip;
+    case Language::Spanish:
+        return (one ? "El pin " : "Los pines ") + list + (one ? " no existe" : " no existen") +
+               " en el " + chip;
+    default:
+        return (one ? "La broche " : "Les broches ") + list +
+               (one ? " n'existe pas " : " n'existent pas ") + OnTheChip(chip);
+    }
+}
+
 } // namespace
 
 std::vector<PortPeripheral> PortPeripherals(const TForm5& p) {
@@ -38,17 +74,17 @@ std::optional<std::string> MissingPortText(const TForm5& p, const std::string& c
     const ChipInfo* chip = FindChip(chipName);
     if (!chip) return std::nullopt;
     for (const PortPeripheral& used : PortPeripherals(p)) {
-        if (chip->PortMasks[static_cast<std::size_t>(used.Port)] != 0) continue;
-        const std::string port = kPortNames[used.Port];
-        switch (language) {
-        case Language::English:
-            return port + " does not exist on the " + chipName + " (" + used.Name + ")";
-        case Language::Spanish:
-            return "El " + port + " no existe en el " + chipName + " (" + used.Name + ")";
-        default:
-            return "Le " + port + " n'existe pas sur " +
-                   (chipName.starts_with('A') ? "l'" : "le ") + chipName + " (" + used.Name + ")";
-        }
+        const std::uint8_t mask = chip->PortMasks[static_cast<std::size_t>(used.Port)];
+        std::vector<std::string> pins;
+        for (int bit : used.Bits)
+            if ((mask >> bit & 1) == 0)
+                pins.push_back(
+                    PinRowName(chip->Family(), chip->PortAHasRA4ToRA7, used.Port * 8 + bit + 1));
+        if (pins.empty()) continue;
+        const std::string tail = " (" + used.Name + ")";
+        return (mask == 0 ? MissingPortMessage(kPortNames[used.Port], chipName, language)
+                          : MissingPinsMessage(pins, chipName, language)) +
+               tail;
     }
     return std::nullopt;
 }

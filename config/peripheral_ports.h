@@ -1,6 +1,6 @@
 #pragma once
 // The ports that the LCD, the keypad and I2C of the peripherals dialog take,
-// and the two ways such a choice cannot be built: a port the chip does not
+// and the two ways such a choice cannot be built: pins the chip does not
 // have, and pins that the analogue inputs already use.
 #include <optional>
 #include <string>
@@ -24,7 +24,8 @@ struct PortPeripheral {
 // have their port chosen (the I2C bits as far as they are chosen).
 std::vector<PortPeripheral> PortPeripherals(const TForm5& peripherals);
 
-// The refusal of the first such peripheral on a port that the chip lacks.
+// The refusal of the first such peripheral on a port that the chip lacks,
+// or on pins of a port that the chip has only in part; it names the pins.
 std::optional<std::string> MissingPortText(const TForm5& peripherals, const std::string& chip,
                                            Language language);
 

@@ -145,6 +145,66 @@ TEST_F(FlowchartCompileTest, APeripheralOnAPortTheChipLacksIsRefused) {
     EXPECT_EQ(form.CodeText.Count(), 0u);
 }
 
+// A file may hold a peripheral on pins its chip lacks, on a port the chip
+// has only in part: COMPILER refuses it, naming the pins, and builds
+// nothing; on a port the chip has whole the file is written.
+TEST(FlowchartCompile, APeripheralOnPinsTheChipLacksIsRefused) {
+    const struct {
+        const char* Chip;
+        std::size_t Option; // in the stored order: 4 I2C, 7 LCD, 9 keypad
+        std::vector<const char*> Indexes;
+        std::string Refusal;
+    } cases[] = {
+        {"AT90S2313", 9, {"4"}, "La broche PD7 n'existe pas sur l'AT90S2313 (Clavier)"},
+        {"AT90S2313", 7, {"4", "3"}, "La broche PD7 n'existe pas sur l'AT90S2313 (LCD)"},
+        {"AT90S2313", 4, {"4", "7", "8"}, "La broche PD7 n'existe pas sur l'AT90S2313 (I2C)"},
+        {"PIC16F876",
+         7,
+         {"1", "3"},
+         "Les broches RE0, RE1, RE2 n'existent pas sur le PIC16F876 (LCD)"},
+        {"PIC16F84A",
+         9,
+         {"1"},
+         "Les broches RA5, RE0, RE1, RE2 n'existent pas sur le PIC16F84A (Clavier)"},
+        {"AT90S2313", 9, {"2"}, ""},
+        {"PIC16F876", 9, {"2"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Chip + (" " + c.Refusal));
+        const bool avr = std::string(c.Chip).starts_with("AT");
+        AppFixture f(avr ? "AVR" : "PIC");
+        TForm1& form = f.Start();
+        Lines lines = DrawnFlowchart();
+        std::string flags = PaddedTo("", 251);
+        const PeripheralField& field = PeripheralFields()[c.Option];
+        InsertAtColumn(flags, field.FlagColumn, "*");
+        for (std::size_t k = 0; k < c.Indexes.size(); ++k)
+            InsertAtColumn(flags, field.IndexColumns[k], c.Indexes[k]);
+        InsertAtColumn(flags, kPageFormatColumn, "*");
+        lines.push_back({PeripheralFlagsLine, flags});
+        f.OpenProject(std::string("O ") + c.Chip, lines);
+        const std::string cFile = avr ? "/q/projet.c" : std::string(kFolder) + "pic.c";
+        f.fake.files.Files[cFile] = "last good file\r\n";
+        f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+            static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+            return 1;
+        });
+        f.fake.dialogs.Messages.clear();
+        form.SpeedButton6.UserClick();
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : f.fake.dialogs.Messages)
+            shown.push_back(m.Text);
+        if (c.Refusal.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{});
+            EXPECT_NE(f.File(cFile), "last good file\r\n");
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{c.Refusal + "\nRien n'est compil\xe9."});
+            EXPECT_EQ(f.File(cFile), "last good file\r\n");
+            EXPECT_EQ(form.CodeText.Count(), 0u);
+        }
+    }
+}
+
 TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {
     Lines lines = DrawnFlowchart();
     lines.push_back({ClockLine, "0"}); // 1 MHz

@@ -286,21 +286,30 @@ TEST(PeripheralsDialog, OkChecks) {
     }
 }
 
+// The keypad, LCD or I2C checked on a port (1 to 4, PORTA to PORTD); the
+// I2C bits are list items (1 to 8, bits 0 to 7).
+std::function<void(TForm5&)> Keypad(int port) {
+    return [port](TForm5& p) {
+        p.CheckBox10.SetChecked(true);
+        p.ComboBox14.SetItemIndex(port);
+    };
+}
+std::function<void(TForm5&)> Lcd(int port) {
+    return [port](TForm5& p) {
+        p.CheckBox8.SetChecked(true);
+        Configure({{&p.ComboBox5, port}, {&p.ComboBox7, 3}});
+    };
+}
+std::function<void(TForm5&)> I2c(int port, int sda, int scl) {
+    return [=](TForm5& p) {
+        p.CheckBox5.SetChecked(true);
+        Configure({{&p.ComboBox10, port}, {&p.ComboBox12, sda}, {&p.ComboBox13, scl}});
+    };
+}
+
 // OK refuses a peripheral on a port the chip does not have, and one on
 // port A pins whose analogue inputs are checked, naming the pins.
 TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
-    auto Keypad = [](int port) {
-        return [port](TForm5& p) {
-            p.CheckBox10.SetChecked(true);
-            p.ComboBox14.SetItemIndex(port);
-        };
-    };
-    auto Lcd = [](int port) {
-        return [port](TForm5& p) {
-            p.CheckBox8.SetChecked(true);
-            Configure({{&p.ComboBox5, port}, {&p.ComboBox7, 3}});
-        };
-    };
     const struct {
         const char* Name;
         const char* Chip;
@@ -327,10 +336,7 @@ TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
         {"I2C over CAN0 and CAN1",
          "ATmega16",
          {0, 1},
-         [](TForm5& p) {
-             p.CheckBox5.SetChecked(true);
-             Configure({{&p.ComboBox10, 1}, {&p.ComboBox12, 1}, {&p.ComboBox13, 2}});
-         },
+         I2c(1, 1, 2),
          "Conflit entre les entr\xe9"
          "es analogiques et la configuration I2C : PA0, PA1"},
         {"LCD over CAN3 and CAN5",
@@ -360,6 +366,39 @@ TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
     }
 }
 
+// OK refuses a peripheral on a port the chip has only in part as soon as
+// one of its pins is missing, naming the pins as the pin table does; on a
+// port the chip has whole, or on the pins it has, it is accepted.
+TEST(PeripheralsDialog, OkRefusesPinsThatThePortLacksOnTheChip) {
+    const struct {
+        const char* Chip;
+        std::function<void(TForm5&)> Set;
+        std::string Refusal;
+    } cases[] = {
+        {"AT90S2313", Keypad(4), "La broche PD7 n'existe pas sur l'AT90S2313 (CLAVIER)"},
+        {"AT90S2313", Lcd(4), "La broche PD7 n'existe pas sur l'AT90S2313 (LCD)"},
+        {"AT90S2313", I2c(4, 8, 7), "La broche PD7 n'existe pas sur l'AT90S2313 (I2C)"},
+        {"AT90S2313", I2c(4, 1, 2), ""},
+        {"PIC16F876", Lcd(1), "Les broches RE0, RE1, RE2 n'existent pas sur le PIC16F876 (LCD)"},
+        {"PIC16F873", Keypad(1),
+         "Les broches RE0, RE1, RE2 n'existent pas sur le PIC16F873 (CLAVIER)"},
+        {"PIC16F84A", Lcd(1),
+         "Les broches RA5, RE0, RE1, RE2 n'existent pas sur le PIC16F84A (LCD)"},
+        {"PIC16F876", Keypad(2), ""},
+        {"PIC16F628", Keypad(1), ""},
+        {"ATmega16", Lcd(4), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Chip + (" " + c.Refusal));
+        ConfigFixture f(c.Chip);
+        f.Tick();
+        bool stayedOpen = RefusedAtOk(f, c.Set);
+        EXPECT_EQ(stayedOpen, !c.Refusal.empty());
+        std::string shown = f.fake.dialogs.Messages.empty() ? "" : f.fake.dialogs.Messages[0].Text;
+        EXPECT_EQ(shown, c.Refusal);
+    }
+}
+
 TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
     ConfigFixture f("ATmega16");
     f.Tick();
@@ -371,6 +410,16 @@ TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
               "PORTA does not exist on the AT90S2313 (KEYPAD)");
     EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::Spanish),
               "El PORTA no existe en el AT90S2313 (KEYPAD)");
+    f.form5.ComboBox14.SetItemIndex(4); // PORTD, without PD7
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::English),
+              "Pin PD7 does not exist on the AT90S2313 (KEYPAD)");
+    EXPECT_EQ(MissingPortText(f.form5, "AT90S2313", Language::Spanish),
+              "El pin PD7 no existe en el AT90S2313 (KEYPAD)");
+    f.form5.ComboBox14.SetItemIndex(1); // PORTA, without RE0 to RE2
+    EXPECT_EQ(MissingPortText(f.form5, "PIC16F876", Language::English),
+              "Pins RE0, RE1, RE2 do not exist on the PIC16F876 (KEYPAD)");
+    EXPECT_EQ(MissingPortText(f.form5, "PIC16F876", Language::Spanish),
+              "Los pines RE0, RE1, RE2 no existen en el PIC16F876 (KEYPAD)");
     EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::English),
               "Conflict between the analogue inputs and the KEYPAD configuration: PA7");
     EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::Spanish),
