@@ -1,6 +1,7 @@
 // Starting, waiting for and closing other programs on Linux.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -138,9 +139,10 @@ TEST_F(LinuxShellTest, WithoutADisplayNoWindowIsFound) {
     EXPECT_FALSE(shell.CloseWindowByTitle("CodeVisionAVR"));
 }
 
-// Runs only on a display (a plain Xvfb without a window manager will do):
-// without a manager the window gets WM_DELETE_WINDOW itself; a manager that
-// offers _NET_CLOSE_WINDOW (played here by the test) gets the request.
+// Runs only on a display: without a manager the window gets WM_DELETE_WINDOW
+// itself; a manager that offers _NET_CLOSE_WINDOW (played here by the test on
+// a plain Xvfb, the display's own on a desktop) gets the request. A display
+// that a window manager holds keeps its root's properties untouched.
 TEST_F(LinuxShellTest, TheWindowWithExactlyThatTitleIsAskedToClose) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     int screenNumber = 0;
@@ -184,15 +186,40 @@ TEST_F(LinuxShellTest, TheWindowWithExactlyThatTitleIsAskedToClose) {
         }
         return false;
     };
+    // Only one client may redirect the root's children: the manager, if any.
+    std::uint32_t redirect =
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* held = xcb_request_check(
+        c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &redirect));
+    const bool managed = held != nullptr;
+    std::free(held);
+    const std::uint32_t none = 0;
+    if (!managed) xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &none);
+    // Whether the manager lists the window among its clients yet.
+    auto listed = [&](xcb_window_t w) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, clients, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        if (!r) return false;
+        auto* first = static_cast<xcb_window_t*>(xcb_get_property_value(r));
+        auto* last = first + xcb_get_property_value_length(r) / 4;
+        const bool found = std::find(first, last, w) != last;
+        std::free(r);
+        return found;
+    };
+
     window("CodeVisionAVR - projet");
     xcb_window_t target = window("CodeVisionAVR");
     xcb_flush(c);
+    for (int i = 0; managed && !listed(target) && i < 200; ++i)
+        ::usleep(10000);
     EXPECT_FALSE(shell.CloseWindowByTitle("CodeVision"));
     ASSERT_TRUE(shell.CloseWindowByTitle("CodeVisionAVR"));
     EXPECT_TRUE(received(target, protocols, del));
+    if (managed) {
+        xcb_disconnect(c);
+        return;
+    }
 
-    std::uint32_t redirect =
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &redirect);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, supported, XCB_ATOM_ATOM, 32, 1, &close);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, clients, XCB_ATOM_WINDOW, 32, 1, &target);
