@@ -105,6 +105,32 @@ TEST(QtView, WidgetsAndModelsStayInStepBothWays) {
     EXPECT_EQ(edit->text(), "ABC");
 }
 
+// A message box opened inside a reaction, as COMPILER's refusal is after it
+// drew its marker: the window under the box already shows what the reaction
+// changed, and what a tick changes while the box is up.
+TEST(QtView, AMessageBoxShowsTheWindowAsTheReactionLeftIt) {
+    Qt();
+    ShownForm<TestForm> shown;
+    QtHost& host = shown.host;
+    TestForm& form = shown.form;
+    QtDialogs dialogs(&host);
+    auto* box = Find<QCheckBox>("CheckBox1");
+    ASSERT_TRUE(box);
+    QString underTheBox, afterATick;
+    QTimer::singleShot(50, [&] {
+        underTheBox = box->text();
+        host.Dispatch([&] { form.Box.Caption = "Tick"; });
+        afterATick = box->text();
+        if (QWidget* message = QApplication::activeModalWidget()) message->close();
+    });
+    host.Dispatch([&] {
+        form.Box.Caption = "Marqu\xe9";
+        dialogs.MessageBox("Erreur Compilation", "QUORVEL", MsgIcon::Information, MsgButtons::Ok);
+    });
+    EXPECT_EQ(underTheBox, QString::fromUtf8("Marqué"));
+    EXPECT_EQ(afterATick, "Tick");
+}
+
 class PageForm : public Form {
   public:
     explicit PageForm(Services& s) : Form(s, "TFormPage") {
