@@ -462,6 +462,9 @@ class TForm1 : public Form {
     void ReportGenerationErrors(const std::vector<Diagnostic>& errors);
     bool LoadDirectoryPaths();
     bool SaveCFile(const LineBuffer& text);
+    // Writes a generated file; when it cannot, the texts are emptied first
+    // (nothing to transfer), then the message says why.
+    bool WriteGeneratedFile(const std::string& path, const LineBuffer& text);
     // The information and warning boxes: the text, "QUORVEL" and an OK button.
     void Inform(const std::string& text);
     void Warn(const std::string& text);

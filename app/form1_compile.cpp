@@ -85,8 +85,7 @@ void TForm1::GenerateAvrSource() {
         return;
     }
     if (ProjectKind == 1) PageTabs.TabIndex = 1;
-    // A file not written leaves nothing to transfer, as after any other failure.
-    if (!SaveCFile(ProjectKind == 1 ? CodeText : TraceCodeText)) return ClearGeneratedTexts();
+    if (!SaveCFile(ProjectKind == 1 ? CodeText : TraceCodeText)) return;
     for (const std::string& warning : out.Warnings)
         Inform(warning);
 }
@@ -123,15 +122,29 @@ bool TForm1::LoadDirectoryPaths() {
     return true;
 }
 
-// The path of settings line 0, read afresh.
+// The path of settings line 0, read afresh. A file not written leaves
+// nothing to transfer, as after any other failure: the texts are emptied
+// before the message, so that the window under it already says so.
 bool TForm1::SaveCFile(const LineBuffer& text) {
-    if (!LoadDirectoryPaths()) return false;
+    if (!LoadDirectoryPaths()) {
+        ClearGeneratedTexts();
+        return false;
+    }
     const std::string path = Windows().Form16.Edit1.Text;
     if (path.find_first_not_of(' ') == std::string::npos) {
+        ClearGeneratedTexts();
         Inform(NoCFilePathText(FileAccess().language));
         return false;
     }
-    return SaveTextFile(FileAccess(), path, text);
+    return WriteGeneratedFile(path, text);
+}
+
+bool TForm1::WriteGeneratedFile(const std::string& path, const LineBuffer& text) {
+    const std::string failure = WriteTextFile(FileAccess(), path, text);
+    if (failure.empty()) return true;
+    ClearGeneratedTexts();
+    services().dialogs.MessageBox(failure, "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
+    return false;
 }
 
 } // namespace quorvel

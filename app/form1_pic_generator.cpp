@@ -53,9 +53,8 @@ void TForm1::ShowPicGeneration(const PicGeneration& result, std::uint8_t project
     if (projectKind == 2) ShowTranslatedPages(result.Pages);
     // A pic.c not written leaves nothing to transfer: the compiler would
     // take the pic.c of an earlier generation.
-    if (!SaveTextFile(FileAccess(), ProgramFolder + "pic.c",
-                      projectKind == 1 ? CodeText : TraceCodeText))
-        return ClearGeneratedTexts();
+    if (!WriteGeneratedFile(ProgramFolder + "pic.c", projectKind == 1 ? CodeText : TraceCodeText))
+        return;
     for (const std::string& warning : result.Warnings)
         Inform(warning);
     if (result.Tables.NamesDropped) Inform(MonitoredNamesDroppedText(FileAccess().language));

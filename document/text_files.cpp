@@ -82,11 +82,17 @@ bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuf
     return true;
 }
 
-bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer) {
+std::string WriteTextFile(const TextFileAccess& access, const std::string& path,
+                          const LineBuffer& buffer) {
     std::string error;
-    if (access.files.WriteFileAtomic(path, buffer.ToText(), error)) return true;
-    access.dialogs.MessageBox(FileWriteFailedText(access.language, path, error), "QUORVEL",
-                              MsgIcon::Error, MsgButtons::Ok);
+    if (access.files.WriteFileAtomic(path, buffer.ToText(), error)) return {};
+    return FileWriteFailedText(access.language, path, error);
+}
+
+bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer) {
+    const std::string failure = WriteTextFile(access, path, buffer);
+    if (failure.empty()) return true;
+    access.dialogs.MessageBox(failure, "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
     return false;
 }
 

@@ -22,6 +22,10 @@ struct TextFileAccess {
 bool LoadTextFile(const TextFileAccess& access, const std::string& path, LineBuffer& buffer);
 // Writes the buffer atomically; on failure shows the reason and returns false.
 bool SaveTextFile(const TextFileAccess& access, const std::string& path, const LineBuffer& buffer);
+// The same write, handing back the failure message (empty on success) for the
+// caller to show once its windows say what the failure means.
+std::string WriteTextFile(const TextFileAccess& access, const std::string& path,
+                          const LineBuffer& buffer);
 
 // The message of a failed read or write.
 std::string FileReadFailedText(Language language, const std::string& path,

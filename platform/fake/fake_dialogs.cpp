@@ -5,6 +5,7 @@ namespace quorvel {
 MsgAnswer FakeDialogs::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                   MsgButtons buttons) {
     Messages.push_back({text, caption, icon, buttons});
+    if (WhileMessageShown) WhileMessageShown(Messages.back());
     if (!Answers.empty()) {
         MsgAnswer answer = Answers.front();
         Answers.pop_front();

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and file dialogs answered from queues, every call recorded.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class FakeDialogs : public Dialogs {
     std::deque<std::optional<std::string>> FileChoices;
     std::vector<ShownMessage> Messages;
     std::vector<FileDialogRequest> FileRequests;
+    // Runs while each message box is up, as a user would look at the windows.
+    std::function<void(const ShownMessage&)> WhileMessageShown;
 
     MsgAnswer MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                          MsgButtons buttons) override;

@@ -1,5 +1,7 @@
 // The Compiler command on the whole program: the debug-build dialog, the
 // structure check's markers and messages, the C tab and the C file.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
@@ -166,7 +168,12 @@ TEST(CompileCommand, AFailedWriteOfTheCFileLeavesNothingToTransfer) {
     f.fake.files.Files["/q/projet.c"] = "last good file\r\n";
     f.fake.files.FailWrites.insert("/q/projet.c");
     AnswerDebugChoice(f, false);
+    std::optional<bool> emptyUnderTheBox;
+    f.fake.dialogs.WhileMessageShown = [&](const ShownMessage&) {
+        emptyUnderTheBox = form.CodeText.Lines().empty();
+    };
     form.SpeedButton6.UserClick();
+    EXPECT_EQ(emptyUnderTheBox, true) << "the C tab is empty while the box says why";
     ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u);
     EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("/q/projet.c"), std::string::npos);
     EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");

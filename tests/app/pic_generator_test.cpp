@@ -177,7 +177,12 @@ TEST_F(PicGeneratorTest, AFailedWriteOfPicCLeavesNothingToTransfer) {
         Open(p);
         f.fake.files.Files[kPicFile] = "old";
         f.fake.files.FailWrites.insert(kPicFile);
+        std::size_t linesUnderTheBox = 99;
+        f.fake.dialogs.WhileMessageShown = [&](const ShownMessage&) {
+            linesUnderTheBox = form->CodeText.Count() + form->TraceCodeText.Count();
+        };
         Generate();
+        EXPECT_EQ(linesUnderTheBox, 0u) << "the C tab is empty while the box says why";
         EXPECT_EQ(f.File(kPicFile), "old") << grafcet;
         ASSERT_EQ(f.fake.dialogs.Messages.size(), 1u) << grafcet;
         EXPECT_NE(f.fake.dialogs.Messages[0].Text.find("pic.c"), std::string::npos);
