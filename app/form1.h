@@ -559,8 +559,8 @@ class TForm1 : public Form {
     void ClearGeneratedTexts();
     void ShowDrawingPage(bool grafcet);
     bool ParseConfiguration(LoadedConfiguration& c);
-    // COMPILER's refusal of a peripheral on a port the chip lacks, which a
-    // loaded file may hold; true when it refused.
+    // COMPILER's refusal of a peripheral on a port the chip lacks or cannot
+    // give it, which a loaded file may hold; true when it refused.
     bool RefusePeripheralOnMissingPort();
     // The configuration loaders' findings: what they could not load as the
     // document holds it, and what they loaded in its place.

@@ -349,8 +349,8 @@ std::optional<LanguageEntry> TForm5::FirstFailedCheck() const {
 
 std::optional<std::string> TForm5::PortRefusal() const {
     Language language = texts_ ? texts_->Current() : Language::French;
-    if (auto missing = MissingPortText(*this, chipList_ ? chipList_->Text : "", language))
-        return missing;
+    if (auto refusal = UnbuildablePortText(*this, chipList_ ? chipList_->Text : "", language))
+        return refusal;
     return project_ ? AnaloguePinConflictText(*this, *project_, language) : std::nullopt;
 }
 

@@ -51,16 +51,53 @@ std::string MissingPinsMessage(const std::vector<std::string>& pins, const std::
     }
 }
 
+// "le PORTB, le PORTC ou le PORTD": the ports other than A that the chip
+// has whole.
+std::string WholePortsText(const ChipInfo& chip, Language language) {
+    std::vector<std::string> ports;
+    for (int port = 1; port < 4; ++port)
+        if (chip.PortMasks[static_cast<std::size_t>(port)] == 0xFF)
+            ports.push_back((language == Language::English   ? ""
+                             : language == Language::Spanish ? "el "
+                                                             : "le ") +
+                            std::string(kPortNames[port]));
+    const std::string last = language == Language::English   ? " or "
+                             : language == Language::Spanish ? " o "
+                                                             : " ou ";
+    std::string list;
+    for (std::size_t k = 0; k < ports.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == ports.size() ? last : ", ") + ports[k];
+    return list;
+}
+
+std::string ScatteredPortAMessage(const std::string& pins, const std::string& name,
+                                  const ChipInfo& chip, Language language) {
+    const std::string chipName(chip.Name);
+    const std::string choices = WholePortsText(chip, language);
+    switch (language) {
+    case Language::English:
+        return "Pins " + pins + " are not bits 4 to 7 of PORTA on the " + chipName + " (" + name +
+               "): choose " + choices;
+    case Language::Spanish:
+        return "Los pines " + pins + " no son los bits 4 a 7 del PORTA en el " + chipName + " (" +
+               name + "): elija " + choices;
+    default:
+        return "Les broches " + pins + " ne sont pas les bits 4 \xe0 7 du PORTA " +
+               OnTheChip(chipName) + " (" + name + ") : choisissez " + choices;
+    }
+}
+
 } // namespace
 
 std::vector<PortPeripheral> PortPeripherals(const TForm5& p) {
     std::vector<PortPeripheral> used;
     if (p.CheckBox8.Checked() && PortOf(p.ComboBox5) >= 0)
-        used.push_back({p.CheckBox8.Caption, PortOf(p.ComboBox5), {0, 1, 2, 4, 5, 6, 7}});
+        used.push_back({p.CheckBox8.Caption, PortOf(p.ComboBox5), {0, 1, 2, 4, 5, 6, 7}, true});
     if (p.CheckBox10.Checked() && PortOf(p.ComboBox14) >= 0)
-        used.push_back({p.CheckBox10.Caption, PortOf(p.ComboBox14), {0, 1, 2, 3, 4, 5, 6, 7}});
+        used.push_back(
+            {p.CheckBox10.Caption, PortOf(p.ComboBox14), {0, 1, 2, 3, 4, 5, 6, 7}, true});
     if (p.CheckBox5.Checked() && PortOf(p.ComboBox10) >= 0) {
-        PortPeripheral i2c{p.CheckBox5.Caption, PortOf(p.ComboBox10), {}};
+        PortPeripheral i2c{p.CheckBox5.Caption, PortOf(p.ComboBox10), {}, false};
         for (const ComboBox* bit : {&p.ComboBox12, &p.ComboBox13})
             if (bit->ItemIndex() >= 1 && bit->ItemIndex() <= 8)
                 i2c.Bits.push_back(bit->ItemIndex() - 1);
@@ -87,6 +124,27 @@ std::optional<std::string> MissingPortText(const TForm5& p, const std::string& c
                tail;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ScatteredPortAText(const TForm5& p, const std::string& chipName,
+                                              Language language) {
+    const ChipInfo* chip = FindChip(chipName);
+    if (!chip || chip->Family() != "PI" || chip->PortAHasRA4ToRA7) return std::nullopt;
+    for (const PortPeripheral& used : PortPeripherals(p)) {
+        if (used.Port != 0 || !used.HighNibble) continue;
+        std::string pins;
+        for (int row = 5; row <= 8; ++row)
+            pins += (pins.empty() ? "" : ", ") +
+                    PinRowName(chip->Family(), chip->PortAHasRA4ToRA7, row);
+        return ScatteredPortAMessage(pins, used.Name, *chip, language);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> UnbuildablePortText(const TForm5& p, const std::string& chip,
+                                               Language language) {
+    if (auto missing = MissingPortText(p, chip, language)) return missing;
+    return ScatteredPortAText(p, chip, language);
 }
 
 std::optional<std::string> AnaloguePinConflictText(const TForm5& p, TForm2& project,

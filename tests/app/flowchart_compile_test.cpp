@@ -145,16 +145,55 @@ TEST_F(FlowchartCompileTest, APeripheralOnAPortTheChipLacksIsRefused) {
     EXPECT_EQ(form.CodeText.Count(), 0u);
 }
 
+// A flowchart file whose chip holds one peripheral on a port, with the
+// refusal COMPILER shows for it, or none when the file is written.
+struct PeripheralCase {
+    const char* Chip;
+    std::size_t Option; // in the stored order: 4 I2C, 7 LCD, 9 keypad
+    std::vector<const char*> Indexes;
+    std::string Refusal;
+};
+
+void ExpectCompiled(const PeripheralCase& c) {
+    SCOPED_TRACE(c.Chip + (" " + c.Refusal));
+    const bool avr = std::string(c.Chip).starts_with("AT");
+    AppFixture f(avr ? "AVR" : "PIC");
+    TForm1& form = f.Start();
+    Lines lines = DrawnFlowchart();
+    std::string flags = PaddedTo("", 251);
+    const PeripheralField& field = PeripheralFields()[c.Option];
+    InsertAtColumn(flags, field.FlagColumn, "*");
+    for (std::size_t k = 0; k < c.Indexes.size(); ++k)
+        InsertAtColumn(flags, field.IndexColumns[k], c.Indexes[k]);
+    InsertAtColumn(flags, kPageFormatColumn, "*");
+    lines.push_back({PeripheralFlagsLine, flags});
+    f.OpenProject(std::string("O ") + c.Chip, lines);
+    const std::string cFile = avr ? "/q/projet.c" : std::string(kFolder) + "pic.c";
+    f.fake.files.Files[cFile] = "last good file\r\n";
+    f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
+        static_cast<TForm22&>(dialog).BitBtn1.UserClick();
+        return 1;
+    });
+    f.fake.dialogs.Messages.clear();
+    form.SpeedButton6.UserClick();
+    std::vector<std::string> shown;
+    for (const ShownMessage& m : f.fake.dialogs.Messages)
+        shown.push_back(m.Text);
+    if (c.Refusal.empty()) {
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        EXPECT_NE(f.File(cFile), "last good file\r\n");
+    } else {
+        EXPECT_EQ(shown, std::vector<std::string>{c.Refusal + "\nRien n'est compil\xe9."});
+        EXPECT_EQ(f.File(cFile), "last good file\r\n");
+        EXPECT_EQ(form.CodeText.Count(), 0u);
+    }
+}
+
 // A file may hold a peripheral on pins its chip lacks, on a port the chip
 // has only in part: COMPILER refuses it, naming the pins, and builds
 // nothing; on a port the chip has whole the file is written.
 TEST(FlowchartCompile, APeripheralOnPinsTheChipLacksIsRefused) {
-    const struct {
-        const char* Chip;
-        std::size_t Option; // in the stored order: 4 I2C, 7 LCD, 9 keypad
-        std::vector<const char*> Indexes;
-        std::string Refusal;
-    } cases[] = {
+    const PeripheralCase cases[] = {
         {"AT90S2313", 9, {"4"}, "La broche PD7 n'existe pas sur l'AT90S2313 (Clavier)"},
         {"AT90S2313", 7, {"4", "3"}, "La broche PD7 n'existe pas sur l'AT90S2313 (LCD)"},
         {"AT90S2313", 4, {"4", "7", "8"}, "La broche PD7 n'existe pas sur l'AT90S2313 (I2C)"},
@@ -169,40 +208,29 @@ TEST(FlowchartCompile, APeripheralOnPinsTheChipLacksIsRefused) {
         {"AT90S2313", 9, {"2"}, ""},
         {"PIC16F876", 9, {"2"}, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Chip + (" " + c.Refusal));
-        const bool avr = std::string(c.Chip).starts_with("AT");
-        AppFixture f(avr ? "AVR" : "PIC");
-        TForm1& form = f.Start();
-        Lines lines = DrawnFlowchart();
-        std::string flags = PaddedTo("", 251);
-        const PeripheralField& field = PeripheralFields()[c.Option];
-        InsertAtColumn(flags, field.FlagColumn, "*");
-        for (std::size_t k = 0; k < c.Indexes.size(); ++k)
-            InsertAtColumn(flags, field.IndexColumns[k], c.Indexes[k]);
-        InsertAtColumn(flags, kPageFormatColumn, "*");
-        lines.push_back({PeripheralFlagsLine, flags});
-        f.OpenProject(std::string("O ") + c.Chip, lines);
-        const std::string cFile = avr ? "/q/projet.c" : std::string(kFolder) + "pic.c";
-        f.fake.files.Files[cFile] = "last good file\r\n";
-        f.fake.host.AnswerModal("TForm22", [](Form& dialog) {
-            static_cast<TForm22&>(dialog).BitBtn1.UserClick();
-            return 1;
-        });
-        f.fake.dialogs.Messages.clear();
-        form.SpeedButton6.UserClick();
-        std::vector<std::string> shown;
-        for (const ShownMessage& m : f.fake.dialogs.Messages)
-            shown.push_back(m.Text);
-        if (c.Refusal.empty()) {
-            EXPECT_EQ(shown, std::vector<std::string>{});
-            EXPECT_NE(f.File(cFile), "last good file\r\n");
-        } else {
-            EXPECT_EQ(shown, std::vector<std::string>{c.Refusal + "\nRien n'est compil\xe9."});
-            EXPECT_EQ(f.File(cFile), "last good file\r\n");
-            EXPECT_EQ(form.CodeText.Count(), 0u);
-        }
-    }
+    for (const PeripheralCase& c : cases)
+        ExpectCompiled(c);
+}
+
+// The LCD and keypad routines use bits 4 to 7 of PORTA, RA4 to RA7, where
+// the 40-pin PIC chips hold RA5 and RE0 to RE2 for them: COMPILER refuses
+// a file with either on port A of those chips and names the ports to
+// choose; on another port, or on port A of the PIC16F628, it is written.
+TEST(FlowchartCompile, AnLcdOrKeypadOnPortAOfThe40PinPicChipsIsRefused) {
+    const std::string pins = "Les broches RA5, RE0, RE1, RE2 ne sont pas les bits 4 \xe0 7 du "
+                             "PORTA sur le ";
+    const std::string choose = " : choisissez le PORTB, le PORTC ou le PORTD";
+    const PeripheralCase cases[] = {
+        {"PIC16F877", 7, {"1", "3"}, pins + "PIC16F877 (LCD)" + choose},
+        {"PIC16F877A", 9, {"1"}, pins + "PIC16F877A (Clavier)" + choose},
+        {"PIC16F871", 7, {"1", "3"}, pins + "PIC16F871 (LCD)" + choose},
+        {"PIC16F874", 9, {"1"}, pins + "PIC16F874 (Clavier)" + choose},
+        {"PIC16F877", 7, {"2", "3"}, ""},
+        {"PIC16F877", 9, {"4"}, ""},
+        {"PIC16F628", 9, {"1"}, ""},
+    };
+    for (const PeripheralCase& c : cases)
+        ExpectCompiled(c);
 }
 
 TEST_F(FlowchartCompileTest, ARateTheChipCannotMakeIsRefusedWithItsReason) {

@@ -297,5 +297,73 @@ TEST(PicHostRun, AFlowchartWaitsInItsLoopThenFollowsTheSelector) {
     }
 }
 
+// lcd_command leaves the low nibble of its last value on bits 4 to 7 of the
+// LCD's port register. On port B these are the pins that the pin table
+// reserves as DB4 to DB7; on port A of the PIC16F877 the table reserves
+// RA5 and RE0 to RE2, which the routines never drive: the program writes
+// RA4 to RA7 instead, which is why the dialogs refuse that choice.
+TEST(PicHostRun, TheLcdDataBitsAreBits4To7OfItsPortRegister) {
+    for (int port : {1, 0}) {
+        SCOPED_TRACE(port == 1 ? "PORTB" : "PORTA");
+        PicFlowProject p("PIC16F877");
+        const int first = 8 * port + 1;
+        p.Output(first, "RS2").Output(first + 1, "RD2").Output(first + 2, "EN");
+        for (int bit = 4; bit < 8; ++bit)
+            p.Output(first + bit, "DB" + std::to_string(bit));
+        p.Option(7, {port + 1, 3});
+        p.Sequence(0, {ProcedureText("lcd_aff_nbr(5)")}); // sends 0x35
+        PicBuildResult build = Build(p);
+        ASSERT_TRUE(build.Ok) << build.Diagnostics;
+        PicHostRun run(build);
+        ASSERT_TRUE(run.RunToEnd(10)) << run.Error();
+        const int low = 0x5;
+        if (port == 1) {
+            EXPECT_EQ(run.Register("PORTB") >> 4, low);
+            continue;
+        }
+        EXPECT_EQ(run.Register("PORTA") >> 4, low);
+        EXPECT_EQ(run.Register("PORTE") & 0x07, 0) << "DB5 to DB7 of the pin table, never written";
+        EXPECT_FALSE(run.Pin('A', 5)) << "DB4 of the pin table carries DB5";
+    }
+}
+
+// Keyb() reads the keypad's columns Y1 to Y4 on bits 4 to 7 of its port
+// register. A key joining row X4 to column Y2 holds Y2 high on the last
+// scan: key 3. The pin table puts Y2 on RB5 for port B, on RE0 for port A
+// of the PIC16F877, where Keyb() never looks: no key is seen.
+TEST(PicHostRun, TheKeypadColumnsAreBits4To7OfItsPortRegister) {
+    for (int port : {1, 0}) {
+        SCOPED_TRACE(port == 1 ? "PORTB" : "PORTA");
+        PicFlowProject p("PIC16F877");
+        const int first = 8 * port + 1;
+        for (int bit = 0; bit < 4; ++bit) {
+            p.Output(first + bit, "X" + std::to_string(bit + 1));
+            p.Input(first + 4 + bit, "Y" + std::to_string(bit + 1));
+        }
+        p.config.Variables[1] = {"touche"};
+        p.Option(9, {port + 1});
+        const std::string H(kHorizontalMarker), V(kVerticalMarker), Bas(kBasMarker);
+        p.Put(0, 0, 0, std::string(kBeginMarker))
+            .Put(0, 0, 1, std::string(kJunctionMarker))
+            .Put(0, 0, 2, LoopTestText("1", "((1==1))"))
+            .Put(0, 1, 2, CalculationText({"touche=Keyb()", "", "", ""}))
+            .Put(0, 1, 3, std::string(kFinWhileMarker))
+            .Put(0, 2, 3, std::string(kFinIf2Marker))
+            .Put(0, 2, 2, V)
+            .Put(0, 2, 1, Bas)
+            .Put(0, 1, 1, H)
+            .Put(0, 0, 3, std::string(kEndMarker));
+        PicBuildResult build = Build(p);
+        ASSERT_TRUE(build.Ok) << build.Diagnostics;
+        PicHostRun run(build);
+        if (port == 1)
+            run.SetInput('B', 5, true);
+        else
+            run.SetInput('E', 0, true);
+        ASSERT_TRUE(run.RunPasses(2)) << run.Error();
+        EXPECT_EQ(run.Variable("touche"), port == 1 ? 3u : 16u);
+    }
+}
+
 } // namespace
 } // namespace quorvel

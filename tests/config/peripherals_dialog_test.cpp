@@ -345,12 +345,12 @@ TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
          Lcd(1),
          "Conflit entre les entr\xe9"
          "es analogiques et la configuration LCD : PA5"},
-        {"keypad over CAN0 of a PIC16F877",
+        {"keypad over CAN0 of a PIC16F877, whose port A the keypad cannot take",
          "PIC16F877",
          {0},
          Keypad(1),
-         "Conflit entre les entr\xe9"
-         "es analogiques et la configuration CLAVIER : RA0"},
+         "Les broches RA5, RE0, RE1, RE2 ne sont pas les bits 4 \xe0 7 du PORTA sur le PIC16F877 "
+         "(CLAVIER) : choisissez le PORTB, le PORTC ou le PORTD"},
         {"keypad on PORTB beside CAN0", "ATmega16", {0}, Keypad(2), ""},
     };
     for (const auto& c : cases) {
@@ -366,15 +366,29 @@ TEST(PeripheralsDialog, OkRefusesAPortTheChipLacksAndPinsOfTheAnalogueInputs) {
     }
 }
 
+// A chip and a peripheral chosen on it, with the refusal OK shows, or none
+// when the dialog closes.
+struct OkCase {
+    const char* Chip;
+    std::function<void(TForm5&)> Set;
+    std::string Refusal;
+};
+
+void ExpectAtOk(const OkCase& c) {
+    SCOPED_TRACE(c.Chip + (" " + c.Refusal));
+    ConfigFixture f(c.Chip);
+    f.Tick();
+    bool stayedOpen = RefusedAtOk(f, c.Set);
+    EXPECT_EQ(stayedOpen, !c.Refusal.empty());
+    std::string shown = f.fake.dialogs.Messages.empty() ? "" : f.fake.dialogs.Messages[0].Text;
+    EXPECT_EQ(shown, c.Refusal);
+}
+
 // OK refuses a peripheral on a port the chip has only in part as soon as
 // one of its pins is missing, naming the pins as the pin table does; on a
 // port the chip has whole, or on the pins it has, it is accepted.
 TEST(PeripheralsDialog, OkRefusesPinsThatThePortLacksOnTheChip) {
-    const struct {
-        const char* Chip;
-        std::function<void(TForm5&)> Set;
-        std::string Refusal;
-    } cases[] = {
+    const OkCase cases[] = {
         {"AT90S2313", Keypad(4), "La broche PD7 n'existe pas sur l'AT90S2313 (CLAVIER)"},
         {"AT90S2313", Lcd(4), "La broche PD7 n'existe pas sur l'AT90S2313 (LCD)"},
         {"AT90S2313", I2c(4, 8, 7), "La broche PD7 n'existe pas sur l'AT90S2313 (I2C)"},
@@ -388,15 +402,31 @@ TEST(PeripheralsDialog, OkRefusesPinsThatThePortLacksOnTheChip) {
         {"PIC16F628", Keypad(1), ""},
         {"ATmega16", Lcd(4), ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Chip + (" " + c.Refusal));
-        ConfigFixture f(c.Chip);
-        f.Tick();
-        bool stayedOpen = RefusedAtOk(f, c.Set);
-        EXPECT_EQ(stayedOpen, !c.Refusal.empty());
-        std::string shown = f.fake.dialogs.Messages.empty() ? "" : f.fake.dialogs.Messages[0].Text;
-        EXPECT_EQ(shown, c.Refusal);
-    }
+    for (const OkCase& c : cases)
+        ExpectAtOk(c);
+}
+
+// The LCD and keypad routines use bits 4 to 7 of PORTA, RA4 to RA7, where
+// the pin table of the 40-pin PIC chips reserves RA5 and RE0 to RE2: OK
+// refuses port A there and names the ports to choose; other ports, and
+// port A of the PIC16F628, whose rows are RA4 to RA7, are accepted.
+TEST(PeripheralsDialog, OkRefusesAnLcdOrKeypadOnPortAOfThe40PinPicChips) {
+    const std::string pins = "Les broches RA5, RE0, RE1, RE2 ne sont pas les bits 4 \xe0 7 du "
+                             "PORTA sur le ";
+    const std::string choose = " : choisissez le PORTB, le PORTC ou le PORTD";
+    const OkCase cases[] = {
+        {"PIC16F877", Lcd(1), pins + "PIC16F877 (LCD)" + choose},
+        {"PIC16F877A", Keypad(1), pins + "PIC16F877A (CLAVIER)" + choose},
+        {"PIC16F871", Keypad(1), pins + "PIC16F871 (CLAVIER)" + choose},
+        {"PIC16F874", Lcd(1), pins + "PIC16F874 (LCD)" + choose},
+        {"PIC16F877", Lcd(2), ""},
+        {"PIC16F877", Keypad(4), ""},
+        {"PIC16F874", Lcd(3), ""},
+        {"PIC16F628", Lcd(1), ""},
+        {"ATmega16", Keypad(1), ""},
+    };
+    for (const OkCase& c : cases)
+        ExpectAtOk(c);
 }
 
 TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
@@ -420,6 +450,12 @@ TEST(PeripheralsDialog, PortRefusalsInEnglishAndSpanish) {
               "Pins RE0, RE1, RE2 do not exist on the PIC16F876 (KEYPAD)");
     EXPECT_EQ(MissingPortText(f.form5, "PIC16F876", Language::Spanish),
               "Los pines RE0, RE1, RE2 no existen en el PIC16F876 (KEYPAD)");
+    EXPECT_EQ(UnbuildablePortText(f.form5, "PIC16F877", Language::English),
+              "Pins RA5, RE0, RE1, RE2 are not bits 4 to 7 of PORTA on the PIC16F877 (KEYPAD): "
+              "choose PORTB, PORTC or PORTD");
+    EXPECT_EQ(UnbuildablePortText(f.form5, "PIC16F877", Language::Spanish),
+              "Los pines RA5, RE0, RE1, RE2 no son los bits 4 a 7 del PORTA en el PIC16F877 "
+              "(KEYPAD): elija el PORTB, el PORTC o el PORTD");
     EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::English),
               "Conflict between the analogue inputs and the KEYPAD configuration: PA7");
     EXPECT_EQ(AnaloguePinConflictText(f.form5, f.form2, Language::Spanish),
