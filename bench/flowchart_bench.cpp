@@ -103,9 +103,11 @@ void TranslateFullMainPage(benchmark::State& state) {
     LineBuffer doc = Project(factor);
     const LanguageTable& words = StandardTexts(Language::French);
     for (auto _ : state) {
-        FlowchartPageText text = TranslateFlowchartPage({doc, 0, factor, true, words});
-        benchmark::DoNotOptimize(text.Code.size());
-        if (text.Error != FlowWalkError::None) state.SkipWithError("the page does not translate");
+        TextLines code, trace, algorithm;
+        FlowWalkOutcome walk =
+            AppendFlowchartPage({doc, 0, factor, true, words}, {code, trace, algorithm});
+        benchmark::DoNotOptimize(trace.Count());
+        if (walk.Error != FlowWalkError::None) state.SkipWithError("the page does not translate");
     }
     state.counters["per_cell"] = PerCell(DrawnCells(doc, {0}, factor));
 }

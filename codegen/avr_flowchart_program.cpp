@@ -53,7 +53,7 @@ class FlowchartWriter {
             C(std::string(line));
     }
     // A piece of the frame, written to each C text in turn.
-    void C(void (*piece)(const GeneratorInput&, LineBuffer&)) {
+    void C(void (*piece)(const GeneratorInput&, TextLines&)) {
         piece(in_, out_.CodeText);
         piece(in_, out_.TraceCodeText);
     }
@@ -215,18 +215,12 @@ class FlowchartWriter {
     }
 
     bool Translate(int page, int tab) {
-        FlowchartPageText text = TranslateFlowchartPage(
-            {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts});
+        FlowWalkOutcome walk = AppendFlowchartPage(
+            {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts},
+            {out_.CodeText, out_.TraceCodeText, out_.AlgorithmText});
         out_.FlowchartPages.push_back(
-            {page, tab, text.Error, text.Marked, text.Cell, text.ReachedEnd});
-        if (text.Error != FlowWalkError::None) return false;
-        for (std::string& line : text.Code)
-            out_.CodeText.Append(std::move(line));
-        for (std::string& line : text.Trace)
-            out_.TraceCodeText.Append(std::move(line));
-        for (std::string& line : text.Algorithm)
-            out_.AlgorithmText.Append(std::move(line));
-        return true;
+            {page, tab, walk.Error, walk.Marked, walk.Cell, walk.ReachedEnd});
+        return walk.Error == FlowWalkError::None;
     }
 
     // ---- init() ----
