@@ -17,11 +17,11 @@
 namespace quorvel {
 namespace {
 
-// The statements that fill the branches, in turn.
+// The statements that fill the branches, in turn, every slot used.
 const std::string& Statement(int n) {
-    static const std::array<std::string, 3> statements = {ActionText({"LED=1", "MOT=0", "", ""}),
-                                                          CalculationText({"n=n+1", "", "", ""}),
-                                                          ProcedureText("delay_ms(10)")};
+    static const std::array<std::string, 3> statements = {
+        ActionText({"LED=1", "MOT=0", "LED=0", "MOT=1"}),
+        CalculationText({"n=n+1", "i=i+n", "n=n-i", "i=0"}), ProcedureText("delay_ms(10)")};
     return statements[static_cast<std::size_t>(n) % statements.size()];
 }
 
@@ -118,11 +118,18 @@ void GenerateFlowchartFileWithItsInterruptPages(benchmark::State& state) {
     LineBuffer doc = Project(factor);
     GeneratorInput in = GeneratorInputOf(doc);
     in.DebugBuild = true;
+    // In the program the window copies a generation's texts into its own,
+    // which outlive them, so the memory a generation frees stays with the
+    // allocator for the next one. `shown` keeps it so here: without it the
+    // freed memory goes back to the system at each round, and touching it
+    // afresh costs about as much again as the generation.
+    GeneratedTexts shown;
     for (auto _ : state) {
         MonitoredTables tables;
         GeneratedTexts out = GenerateAvrSource(in, tables);
         benchmark::DoNotOptimize(out.TraceCodeText.Count());
         if (out.Stopped()) state.SkipWithError("the program stops");
+        shown = std::move(out);
     }
     state.counters["per_cell"] = PerCell(DrawnCells(doc, {0, 1, 2, 3, 4}, factor));
 }

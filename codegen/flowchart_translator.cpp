@@ -53,8 +53,7 @@ void Put(TextLines& text, std::string_view piece) {
     text << piece;
 }
 void Put(TextLines& text, NoBlanks piece) {
-    for (char ch : piece.Text)
-        if (ch != ' ') text << ch;
+    text.AddWithout(' ', piece.Text);
 }
 
 // A bounded stack: pushing onto a full one or popping an empty one is a

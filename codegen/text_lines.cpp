@@ -12,7 +12,12 @@ constexpr std::size_t kBlockSize = 16384;
 } // namespace
 
 TextLines::TextLines(const TextLines& other) {
-    for (std::size_t k = 0; k < other.Count(); ++k)
+    Append(other);
+}
+
+void TextLines::Append(const TextLines& other) {
+    const std::size_t count = other.Count();
+    for (std::size_t k = 0; k < count; ++k)
         Append(other.Get(k));
 }
 

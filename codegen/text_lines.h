@@ -31,6 +31,8 @@ class TextLines {
     std::string_view Get(std::size_t index) const;
 
     void Append(std::string_view line) { Line() << line; }
+    // The lines of the other text, in turn.
+    void Append(const TextLines& other);
     // Starts a line of `blanks` blanks, which << then extends.
     TextLines& Line(std::size_t blanks = 0);
     // Extend the last line (the first one, in an empty text).
@@ -43,6 +45,14 @@ class TextLines {
     TextLines& operator<<(char ch) {
         if (!Fits(1)) MakeRoom(1);
         *cursor_++ = ch;
+        return *this;
+    }
+    // Extends the last line with the piece, every `dropped` character left
+    // out.
+    TextLines& AddWithout(char dropped, std::string_view piece) {
+        if (!Fits(piece.size())) MakeRoom(piece.size());
+        for (char ch : piece)
+            if (ch != dropped) *cursor_++ = ch;
         return *this;
     }
 

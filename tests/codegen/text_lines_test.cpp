@@ -11,13 +11,14 @@ TEST(TextLinesTest, LinesAreAppendedWholeOrInPieces) {
     TextLines t;
     t << "if " << 'x'; // the first line, started by its first piece
     t.Line(3) << "{";
+    t.AddWithout(' ', " a = 1 ");
     t.Append("");
     t.Append("done;");
     EXPECT_EQ(t.Count(), 4u);
-    EXPECT_EQ(t.Lines(), (Lines{"if x", "   {", "", "done;"}));
-    EXPECT_EQ(t.Get(1), "   {");
+    EXPECT_EQ(t.Lines(), (Lines{"if x", "   {a=1", "", "done;"}));
+    EXPECT_EQ(t.Get(1), "   {a=1");
     EXPECT_EQ(t.Get(4), "");
-    EXPECT_EQ(t.ToText(), "if x\r\n   {\r\n\r\ndone;\r\n");
+    EXPECT_EQ(t.ToText(), "if x\r\n   {a=1\r\n\r\ndone;\r\n");
     t.Clear();
     EXPECT_EQ(t.Count(), 0u);
     EXPECT_EQ(t.ToText(), "");
@@ -76,6 +77,8 @@ TEST(TextLinesTest, CopiesAndMovesKeepTheLines) {
     EXPECT_EQ(t.Lines(), (Lines{"again"}));
     copy = moved;
     EXPECT_EQ(copy.Lines(), moved.Lines());
+    copy.Append(copy);
+    EXPECT_EQ(copy.Lines(), (Lines{"a", " bd", "a", " bd"}));
 }
 
 } // namespace
