@@ -3,7 +3,8 @@
 // the other into large blocks, and a view of each line, so that appending a
 // line costs no allocation of its own. A line is appended whole, or started
 // and then extended piece by piece, without building it first. The view of
-// a line stays valid until the text is cleared.
+// a line stays valid until the text is cleared (a view of the last line does
+// not take in what is added to it later).
 #include <cstddef>
 #include <cstring>
 #include <deque>
@@ -35,7 +36,7 @@ class TextLines {
     void Append(const TextLines& other);
     // Starts a line of `blanks` blanks, which << then extends.
     TextLines& Line(std::size_t blanks = 0);
-    // Extend the last line (the first one, in an empty text).
+    // Extends the last line (the first one, in an empty text).
     TextLines& operator<<(std::string_view piece) {
         if (!Fits(piece.size())) MakeRoom(piece.size());
         if (!piece.empty()) std::memcpy(cursor_, piece.data(), piece.size());
