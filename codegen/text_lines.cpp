@@ -17,8 +17,11 @@ TextLines::TextLines(const TextLines& other) {
 
 void TextLines::Append(const TextLines& other) {
     const std::size_t count = other.Count();
-    for (std::size_t k = 0; k < count; ++k)
-        Append(other.Get(k));
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string_view line = other.Get(k);
+        StartLine(line.size());
+        cursor_ += line.copy(cursor_, line.size());
+    }
 }
 
 void TextLines::Swap(TextLines& other) noexcept {
@@ -35,13 +38,17 @@ std::string_view TextLines::Get(std::size_t index) const {
 }
 
 TextLines& TextLines::Line(std::size_t blanks) {
-    if (!lines_.empty()) lines_.back() = Open();
-    if (Free() < blanks) NewBlock({}, blanks);
-    open_ = cursor_;
-    lines_.emplace_back();
+    StartLine(blanks);
     std::fill(cursor_, cursor_ + blanks, ' ');
     cursor_ += blanks;
     return *this;
+}
+
+void TextLines::StartLine(std::size_t room) {
+    if (!lines_.empty()) lines_.back() = Open();
+    if (Free() < room) NewBlock({}, room);
+    open_ = cursor_;
+    lines_.emplace_back();
 }
 
 void TextLines::MakeRoom(std::size_t size) {

@@ -70,6 +70,8 @@ class TextLines {
     // The lines keep their bytes in the blocks, which go with them.
     void Swap(TextLines& other) noexcept;
     bool Fits(std::size_t size) const { return !lines_.empty() && Free() >= size; }
+    // Ends the last line and starts a new one, with room for `room` bytes.
+    void StartLine(std::size_t room);
     // Starts the first line when there is none, and moves the last line to a
     // new block when its own has no room for `size` more bytes.
     void MakeRoom(std::size_t size);
