@@ -44,13 +44,6 @@ TextLines& TextLines::Line(std::size_t blanks) {
     return *this;
 }
 
-void TextLines::StartLine(std::size_t room) {
-    if (!lines_.empty()) lines_.back() = Open();
-    if (Free() < room) NewBlock({}, room);
-    open_ = cursor_;
-    lines_.emplace_back();
-}
-
 void TextLines::MakeRoom(std::size_t size) {
     if (lines_.empty()) {
         open_ = cursor_;

@@ -71,7 +71,12 @@ class TextLines {
     void Swap(TextLines& other) noexcept;
     bool Fits(std::size_t size) const { return !lines_.empty() && Free() >= size; }
     // Ends the last line and starts a new one, with room for `room` bytes.
-    void StartLine(std::size_t room);
+    void StartLine(std::size_t room) {
+        if (!lines_.empty()) lines_.back() = Open();
+        if (Free() < room) NewBlock({}, room);
+        open_ = cursor_;
+        lines_.emplace_back();
+    }
     // Starts the first line when there is none, and moves the last line to a
     // new block when its own has no room for `size` more bytes.
     void MakeRoom(std::size_t size);
