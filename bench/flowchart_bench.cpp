@@ -1,6 +1,11 @@
-// COMPILER on a flowchart: the walk of a full main page and the whole AVR
-// file with its interrupt pages, which must stay well under a millisecond.
+// COMPILER on the fullest flowchart: the walk of a packed main page, and the
+// whole AVR file with the four interrupt pages packed the same way and the
+// debug link, in both page formats. The time per drawn cell should not
+// depend on the format: 20 x 40 under 0.5 ms, 10 x 80 under 1 ms.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
 
 #include "codegen/avr_generator.h"
 #include "codegen/flowchart_translator.h"
@@ -8,56 +13,48 @@
 #include "document/project_document.h"
 #include "editor/flow_page.h"
 #include "editor/flowchart_cells.h"
-#include "editor/for_record.h"
 
 namespace quorvel {
 namespace {
 
-// Twelve rows of column 0 (with their branches and return paths on columns
-// 1 and 2): a conditional with an else branch, a while loop, an action and
-// a for loop followed by three actions.
-void DrawPeriod(FlowPage& page, int r) {
-    const std::string action = ActionText({"LED=1", "MOT=0", "", ""});
-    page.Set(0, r, IfText("BP", "((BP==1))"));
-    page.Set(1, r, "Bas");
-    page.Set(0, r + 1, action);
-    page.Set(1, r + 1, CalculationText({"n=n+1", "", "", ""}));
-    page.Set(0, r + 2, "Fin if1");
-    page.Set(1, r + 2, "Fin if2");
-    page.Set(0, r + 3, "While0");
-    page.Set(0, r + 4, LoopTestText("BP", "((BP==0))"));
-    page.Set(1, r + 4, ProcedureText("delay_ms(10)"));
-    page.Set(1, r + 5, "Fin while");
-    page.Set(2, r + 5, "Fin if2");
-    page.Set(2, r + 4, "Orga vertical");
-    page.Set(2, r + 3, "Bas");
-    page.Set(1, r + 3, "Orga horizontal");
-    page.Set(0, r + 5, action);
-    page.Set(0, r + 6, "For1");
-    page.Set(0, r + 7, "For2");
-    page.Set(0, r + 8, *BuildForRecord(0, 9, "i"));
-    page.Set(1, r + 8, "For4");
-    page.Set(1, r + 9, "For5");
-    page.Set(1, r + 10, CalculationText({"n=n+i", "", "", ""}));
-    page.Set(1, r + 11, "Fin while");
-    page.Set(2, r + 11, "Fin if2");
-    for (int row = r + 8; row <= r + 10; ++row)
-        page.Set(2, row, "Orga vertical");
-    page.Set(2, r + 7, "Bas");
-    page.Set(1, r + 7, "Orga horizontal");
-    for (int row = r + 9; row <= r + 11; ++row)
-        page.Set(0, row, action);
+// The statements that fill the branches, in turn, every slot used.
+const std::string& Statement(int n) {
+    static const std::array<std::string, 3> statements = {
+        ActionText({"LED=1", "MOT=0", "LED=0", "MOT=1"}),
+        CalculationText({"n=n+1", "i=i+n", "n=n-i", "i=0"}), ProcedureText("delay_ms(10)")};
+    return statements[static_cast<std::size_t>(n) % statements.size()];
 }
 
-// Every period that fits between the start on row 0 and the end.
+// Conditionals nested `depth` deep from (0, r), a staircase down to the
+// right whose then branches are filled with statements: the conditional of
+// column k is on row r+k and is joined on row r+2*depth-k, and each right
+// branch holds the next conditional (the innermost one a statement).
+// It takes 2*depth+1 rows.
+void DrawNest(FlowPage& page, int r, int depth) {
+    int n = 0;
+    for (int k = 0; k < depth; ++k) {
+        page.Set(k, r + k, IfText("BP", "((BP==1))"));
+        page.Set(k + 1, r + k, "Bas");
+        const int join = r + 2 * depth - k;
+        for (int row = r + k + 1; row < join; ++row)
+            page.Set(k, row, Statement(n++));
+        page.Set(k, join, "Fin if1");
+        page.Set(k + 1, join, "Fin if2");
+    }
+    page.Set(depth, r + depth, Statement(n));
+}
+
+// Nests as deep as the page's columns (and the walker's 20 open structures)
+// allow, one under the other between the start on row 0 and the end.
 void DrawPage(LineBuffer& doc, int page, int factor) {
     FlowPage p(doc, page, factor);
     p.Set(0, 0,
           "D\xe9"
           "but_orga");
+    const int depth = std::min({p.Columns() - 1, 19, (p.Rows() - 3) / 2});
     int r = 1;
-    for (; r + 12 < p.Rows(); r += 12)
-        DrawPeriod(p, r);
+    for (; r + 2 * depth + 1 < p.Rows(); r += 2 * depth + 1)
+        DrawNest(p, r, depth);
     p.Set(0, r, "Fin_org");
 }
 
@@ -84,15 +81,35 @@ LineBuffer Project(int factor) {
     return doc;
 }
 
+// The drawn cells of the pages, for the time per cell.
+double DrawnCells(const LineBuffer& doc, std::initializer_list<int> pages, int factor) {
+    int cells = 0;
+    for (int page : pages) {
+        FlowPage p(const_cast<LineBuffer&>(doc), page, factor);
+        for (int c = 0; c < p.Columns(); ++c)
+            for (int r = 0; r < p.Rows(); ++r)
+                cells += !p.Empty(c, r);
+    }
+    return cells;
+}
+
+benchmark::Counter PerCell(double cells) {
+    return benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate |
+                                         benchmark::Counter::kInvert);
+}
+
 void TranslateFullMainPage(benchmark::State& state) {
     const int factor = static_cast<int>(state.range(0));
     LineBuffer doc = Project(factor);
     const LanguageTable& words = StandardTexts(Language::French);
     for (auto _ : state) {
-        FlowchartPageText text = TranslateFlowchartPage({doc, 0, factor, true, words});
-        benchmark::DoNotOptimize(text.Code.size());
-        if (text.Error != FlowWalkError::None) state.SkipWithError("the page does not translate");
+        TextLines code, trace, algorithm;
+        FlowWalkOutcome walk =
+            AppendFlowchartPage({doc, 0, factor, true, words}, {code, trace, algorithm});
+        benchmark::DoNotOptimize(trace.Count());
+        if (walk.Error != FlowWalkError::None) state.SkipWithError("the page does not translate");
     }
+    state.counters["per_cell"] = PerCell(DrawnCells(doc, {0}, factor));
 }
 BENCHMARK(TranslateFullMainPage)->Arg(1)->Arg(2);
 
@@ -100,12 +117,21 @@ void GenerateFlowchartFileWithItsInterruptPages(benchmark::State& state) {
     const int factor = static_cast<int>(state.range(0));
     LineBuffer doc = Project(factor);
     GeneratorInput in = GeneratorInputOf(doc);
+    in.DebugBuild = true;
+    // In the program the window copies a generation's texts into its own,
+    // which outlive them, so the memory a generation frees stays with the
+    // allocator for the next one. `shown` keeps it so here: without it the
+    // freed memory goes back to the system at each round, and touching it
+    // afresh costs about as much again as the generation.
+    GeneratedTexts shown;
     for (auto _ : state) {
         MonitoredTables tables;
         GeneratedTexts out = GenerateAvrSource(in, tables);
         benchmark::DoNotOptimize(out.TraceCodeText.Count());
         if (out.Stopped()) state.SkipWithError("the program stops");
+        shown = std::move(out);
     }
+    state.counters["per_cell"] = PerCell(DrawnCells(doc, {0, 1, 2, 3, 4}, factor));
 }
 BENCHMARK(GenerateFlowchartFileWithItsInterruptPages)->Arg(1)->Arg(2);
 

@@ -1,6 +1,8 @@
 #include "codegen/avr_flowchart_program.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "codegen/avr_debug_link.h"
 #include "codegen/avr_flowchart_tables.h"
@@ -56,7 +58,7 @@ class FlowchartWriter {
             C(std::string(line));
     }
     // A piece of the frame, written to each C text in turn.
-    void C(void (*piece)(const GeneratorInput&, LineBuffer&)) {
+    void C(void (*piece)(const GeneratorInput&, TextLines&)) {
         piece(in_, out_.CodeText);
         piece(in_, out_.TraceCodeText);
     }
@@ -99,18 +101,22 @@ class FlowchartWriter {
         FillFlowchartNames(tables_, in_.Doc());
         C("//" + T(HeadingVariables));
         A(T(HeadingVariables));
-        const std::set<std::string, std::less<>> shared = SharedNames();
+        std::array<std::vector<std::string>, kVariableTypes> declared;
         for (std::size_t type = 0; type < kVariableTypes; ++type) {
             const std::string& line = in_.Line(VariableLinesFirst + type);
-            std::vector<std::string> names, plain, volatiles;
             for (std::size_t slot = 0; slot < kVariableSlots; ++slot) {
                 std::string name =
                     VariableName(FieldAt(line, slot == 0 ? 1 : 10 * slot, kVariableNameWidth));
-                if (name.empty()) continue;
-                (shared.count(name) ? volatiles : plain).push_back(name);
-                names.push_back(std::move(name));
+                if (!name.empty()) declared[type].push_back(std::move(name));
             }
+        }
+        const NameSet shared = SharedNames(declared);
+        for (std::size_t type = 0; type < kVariableTypes; ++type) {
+            const std::vector<std::string>& names = declared[type];
             if (names.empty()) continue;
+            std::vector<std::string> plain, volatiles;
+            for (const std::string& name : names)
+                (shared.count(name) ? volatiles : plain).push_back(name);
             if (!plain.empty()) C(types[type] + Joined(plain) + ";");
             if (!volatiles.empty()) C("volatile " + (types[type] + Joined(volatiles)) + ";");
             A(T(static_cast<LanguageEntry>(AlgoSigned8Variables + type)) + Joined(names));
@@ -209,23 +215,41 @@ class FlowchartWriter {
     void TranslateInterruptPages() {
         for (const InterruptPage& page : InterruptPages()) {
             if (!page.on) continue;
-            interruptTexts_.push_back(TextOf(page.kind));
-            if (interruptTexts_.back().Error != FlowWalkError::None) return;
+            interruptTexts_.push_back(WalkOf(page.kind));
+            if (interruptTexts_.back().Walk.Error != FlowWalkError::None) return;
         }
     }
 
+    using NameSet = std::unordered_set<std::string_view>;
+
     // What the interrupt routines read or write is volatile, so that they
-    // and the main program see each other's changes: the variables their
-    // pages name and, in a debug build, those the link sends.
-    std::set<std::string, std::less<>> SharedNames() const {
-        std::set<std::string, std::less<>> names;
-        for (const FlowchartPageText& text : interruptTexts_)
-            for (const std::string& line : text.Code)
-                AddNamesUsed(line, names);
+    // and the main program see each other's changes: of the declared
+    // variables, those their pages name and, in a debug build, those the
+    // link sends. The views are of the declared names.
+    template <typename Declared> NameSet SharedNames(const Declared& declared) const {
+        NameSet names;
+        // Most names a page uses are no variable's: their first letter or
+        // their length tells so without hashing them.
+        std::array<bool, 256> firsts{};
+        std::size_t longest = 0;
+        for (const auto& ofType : declared)
+            for (const std::string& name : ofType) {
+                names.insert(name);
+                firsts[static_cast<unsigned char>(name[0])] = true;
+                longest = std::max(longest, name.size());
+            }
+        NameSet shared;
+        auto share = [&](std::string_view name) {
+            if (name.size() > longest || !firsts[static_cast<unsigned char>(name[0])]) return;
+            auto found = names.find(name);
+            if (found != names.end()) shared.insert(*found);
+        };
+        for (const PageWalk& walked : interruptTexts_)
+            walked.Code.ForEachLine([&](std::string_view line) { ForEachNameUsed(line, share); });
         if (in_.DebugBuild)
             for (const std::string& name : tables_.Names())
-                names.insert(name);
-        return names;
+                share(name);
+        return shared;
     }
 
     bool InterruptRoutines() {
@@ -250,23 +274,44 @@ class FlowchartWriter {
         return " TCNT0 = 0x" + Hex2(static_cast<unsigned>(p_.Timer0Reload & 0xFF)) + ";";
     }
 
-    FlowchartPageText TextOf(int page) const {
-        return TranslateFlowchartPage(
-            {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts});
+    // An interrupt page walked into texts of its own, kept until its routine
+    // is written.
+    struct PageWalk {
+        FlowWalkOutcome Walk;
+        TextLines Code, Trace, Algorithm;
+    };
+
+    PageWalk WalkOf(int page) const {
+        PageWalk walked;
+        walked.Walk =
+            AppendFlowchartPage(Request(page), {walked.Code, walked.Trace, walked.Algorithm});
+        return walked;
+    }
+
+    FlowchartPageRequest Request(int page) const {
+        return {in_.Doc(), page, in_.PageFormatFactor, in_.DebugBuild && page == 0, *in_.Texts};
     }
 
     // The page's lines to the three texts; false when its walk failed.
-    bool Append(int page, int tab, FlowchartPageText& text) {
-        out_.FlowchartPages.push_back(
-            {page, tab, text.Error, text.Marked, text.Cell, text.ReachedEnd});
-        if (text.Error != FlowWalkError::None) return false;
-        for (std::string& line : text.Code)
-            out_.CodeText.Append(std::move(line));
-        for (std::string& line : text.Trace)
-            out_.TraceCodeText.Append(std::move(line));
-        for (std::string& line : text.Algorithm)
-            out_.AlgorithmText.Append(std::move(line));
+    bool Append(int page, int tab, const PageWalk& walked) {
+        if (!Record(page, tab, walked.Walk)) return false;
+        out_.CodeText.Append(walked.Code);
+        out_.TraceCodeText.Append(walked.Trace);
+        out_.AlgorithmText.Append(walked.Algorithm);
         return true;
+    }
+
+    // The main page's walk appends straight to the program's texts.
+    bool Translate(int page, int tab) {
+        return Record(page, tab,
+                      AppendFlowchartPage(Request(page),
+                                          {out_.CodeText, out_.TraceCodeText, out_.AlgorithmText}));
+    }
+
+    bool Record(int page, int tab, const FlowWalkOutcome& walk) {
+        out_.FlowchartPages.push_back(
+            {page, tab, walk.Error, walk.Marked, walk.Cell, walk.ReachedEnd});
+        return walk.Error == FlowWalkError::None;
     }
 
     // ---- init() ----
@@ -367,8 +412,7 @@ class FlowchartWriter {
             A(T(AlgoWatchdogConfig));
         }
         C("");
-        FlowchartPageText text = TextOf(0);
-        if (!Append(0, 0, text)) return;
+        if (!Translate(0, 0)) return;
         A("   " + T(WordEnd));
         A("");
     }
@@ -378,7 +422,7 @@ class FlowchartWriter {
     MonitoredTables& tables_;
     const std::string& chip_;
     const PeripheralChoices& p_;
-    std::vector<FlowchartPageText> interruptTexts_; // the enabled pages in order
+    std::vector<PageWalk> interruptTexts_; // the enabled pages in order
 };
 
 } // namespace

@@ -156,7 +156,7 @@ void AppendAvrFileHeader(const GeneratorInput& in, GeneratedTexts& out) {
     out.AlgorithmText.Append("");
 }
 
-void AppendAvrOutputDefines(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrOutputDefines(const GeneratorInput& in, TextLines& code) {
     code.Append("//" + in.Text(HeadingOutputs));
     for (const PinRowText& pin : AvrOutputRows(in))
         code.Append(DefineLine("#define " + pin.Mnemonic, std::string("(PORT") + pin.Port + "." +
@@ -164,7 +164,7 @@ void AppendAvrOutputDefines(const GeneratorInput& in, LineBuffer& code) {
     code.Append("");
 }
 
-void AppendAvrInputDefines(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrInputDefines(const GeneratorInput& in, TextLines& code) {
     code.Append("//" + in.Text(HeadingInputs));
     const std::vector<PinRowText> inputs = AvrInputRows(in);
     for (const char* level : {"==1)", "==0)"}) {
@@ -187,7 +187,7 @@ bool AnyAnalogue(const GeneratorInput& in) {
     return !AnalogueNames(in).empty();
 }
 
-void AppendAvrAdcRoutine(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrAdcRoutine(const GeneratorInput& in, TextLines& code) {
     if (!AnyAnalogue(in)) return;
     const std::string reg = AvrChipUsesAdcsra(in.Project.Chip) ? "ADCSRA" : "ADCSR";
     for (const std::string& line :
@@ -198,7 +198,7 @@ void AppendAvrAdcRoutine(const GeneratorInput& in, LineBuffer& code) {
         code.Append(line);
 }
 
-void AppendAvrTimer0Reload(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrTimer0Reload(const GeneratorInput& in, TextLines& code) {
     const ClockEntry* clock = ClockAt(in.Project.ClockIndex);
     if (clock && clock->Timer0Reload) code.Append(" TCNT0 = 0x" + Hex2(*clock->Timer0Reload) + ";");
 }
@@ -220,7 +220,7 @@ std::uint8_t PortDirection(const GeneratorInput& in, int port) {
 
 } // namespace
 
-void AppendAvrPortLines(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrPortLines(const GeneratorInput& in, TextLines& code) {
     const bool portsAC = AvrChipHasPortsAC(in.Project.Chip);
     for (int port = 0; port < 4; ++port) {
         if (!portsAC && (port == 0 || port == 2)) continue;
@@ -238,7 +238,7 @@ void AppendAvrPortLines(const GeneratorInput& in, LineBuffer& code) {
     }
 }
 
-void AppendAvrExternalInterrupts(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrExternalInterrupts(const GeneratorInput& in, TextLines& code) {
     const bool cr1 = in.Project.FastCounter1Avr, cr2 = in.Project.FastCounter2Avr;
     const unsigned mask = (cr1 ? 0x40u : 0u) | (cr2 ? 0x80u : 0u);
     const unsigned edges = (cr1 ? 0x03u : 0u) | (cr2 ? 0x0Cu : 0u);
@@ -249,7 +249,7 @@ void AppendAvrExternalInterrupts(const GeneratorInput& in, LineBuffer& code) {
     code.Append("");
 }
 
-void AppendAvrAdcEnable(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrAdcEnable(const GeneratorInput& in, TextLines& code) {
     if (!AnyAnalogue(in)) return;
     code.Append(AvrChipUsesAdcsra(in.Project.Chip) ? " ADCSRA=0x85;" : " ADCSR=0x85;");
     code.Append("");
@@ -259,7 +259,7 @@ unsigned AvrTimer0OverflowBit(const GeneratorInput& in) {
     return OneOf(in.HeaderChip(), {"AT90S8515", "ATmega8515", "AT90S2313"}) ? 0x02u : 0x01u;
 }
 
-void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrTimsk(const GeneratorInput& in, TextLines& code) {
     unsigned timsk = AvrTimer0OverflowBit(in);
     if (in.DebugBuild) timsk += AvrLinkTimskBit(in.Project.Chip);
     code.Append(" TIMSK=0x" + Hex2(timsk) + ";");
@@ -281,7 +281,7 @@ std::vector<std::string> AvrRoutineBody(const GeneratorInput& in, std::size_t ro
     return body;
 }
 
-void AppendAvrUserRoutines(const GeneratorInput& in, LineBuffer& code) {
+void AppendAvrUserRoutines(const GeneratorInput& in, TextLines& code) {
     code.Append(in.Text(CommentUserFunctions));
     for (std::size_t j = 0; j < in.Project.Routines.size(); ++j) {
         if (!AvrRoutineInUse(in, j)) continue;

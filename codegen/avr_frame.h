@@ -42,29 +42,29 @@ std::string DefineLine(const std::string& head, const std::string& registerText)
 
 // "#define LED                (PORTB.3)  " and the input defines, each
 // mnemonic padded so that its register text starts at column 20.
-void AppendAvrOutputDefines(const GeneratorInput& in, LineBuffer& code);
-void AppendAvrInputDefines(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrOutputDefines(const GeneratorInput& in, TextLines& code);
+void AppendAvrInputDefines(const GeneratorInput& in, TextLines& code);
 
 // The channels in use, as "CAN0" ... "CAN7".
 std::vector<std::string> AnalogueNames(const GeneratorInput& in);
 bool AnyAnalogue(const GeneratorInput& in);
-void AppendAvrAdcRoutine(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrAdcRoutine(const GeneratorInput& in, TextLines& code);
 
 // " TCNT0 = 0xD9;" for the clock of the project; nothing for a clock that
 // has no reload value.
-void AppendAvrTimer0Reload(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrTimer0Reload(const GeneratorInput& in, TextLines& code);
 
 // The PORTx and DDRx lines of init(), ports A to D (B and D only on the
 // AT90S2313).
-void AppendAvrPortLines(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrPortLines(const GeneratorInput& in, TextLines& code);
 // The external-interrupt lines of the fast counters, then an empty line.
-void AppendAvrExternalInterrupts(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrExternalInterrupts(const GeneratorInput& in, TextLines& code);
 // " ADCSRA=0x85;" and an empty line when a channel is in use.
-void AppendAvrAdcEnable(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrAdcEnable(const GeneratorInput& in, TextLines& code);
 // The Timer0 overflow bit of TIMSK on the chip of the header line.
 unsigned AvrTimer0OverflowBit(const GeneratorInput& in);
 // " TIMSK=0x01;": the Timer0 overflow bit of the chip.
-void AppendAvrTimsk(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrTimsk(const GeneratorInput& in, TextLines& code);
 
 // A user-routine row (functions 1 to 3, then procedures 1 to 3) in use, and
 // its body lines up to the last non-empty one (at least its first line).
@@ -72,6 +72,6 @@ bool AvrRoutineInUse(const GeneratorInput& in, std::size_t row);
 std::vector<std::string> AvrRoutineBody(const GeneratorInput& in, std::size_t row);
 // The comment, then the body of every routine row in use, each followed by
 // an empty line, then one more empty line.
-void AppendAvrUserRoutines(const GeneratorInput& in, LineBuffer& code);
+void AppendAvrUserRoutines(const GeneratorInput& in, TextLines& code);
 
 } // namespace quorvel

@@ -30,12 +30,12 @@ std::vector<std::string> StepTimers(const GeneratorInput& in) {
 
 // With no step there is nothing to declare: no "bit ;" line.
 void AppendStepBits(const GeneratorInput& in, const std::vector<std::string>& numbers,
-                    const std::string& qualifier, const std::string& prefix, LineBuffer& code) {
+                    const std::string& qualifier, const std::string& prefix, TextLines& code) {
     if (numbers.empty()) return;
     code.Append(qualifier + "bit " + Joined(numbers, prefix) + ";" + in.Text(CommentStepVariables));
 }
 
-void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineBuffer& code) {
+void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, TextLines& code) {
     std::vector<std::string> numbers;
     for (const std::string& step : StepCells(in))
         numbers.push_back(ShortStepNumber(step));
@@ -70,8 +70,7 @@ void AppendDeclarations(const GeneratorInput& in, MonitoredTables& tables, LineB
     code.Append("");
 }
 
-void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables,
-                         LineBuffer& code) {
+void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables, TextLines& code) {
     if (!in.DebugBuild) return;
     DebugLinkInput link{in.Project.Chip, LinkProgram::Grafcet, in.Text(CommentDebugRoutine),
                         tables.Names(), PlacedStepsOf(tables.StepColumn, tables.StepRow)};
@@ -79,7 +78,7 @@ void AppendDebugRoutines(const GeneratorInput& in, const MonitoredTables& tables
         code.Append(line);
 }
 
-void AppendTimer0Routine(const GeneratorInput& in, LineBuffer& code) {
+void AppendTimer0Routine(const GeneratorInput& in, TextLines& code) {
     code.Append("interrupt [TIM0_OVF] void timer0_ovf_isr(void)");
     code.Append("{");
     AppendAvrTimer0Reload(in, code);
@@ -95,7 +94,7 @@ void AppendTimer0Routine(const GeneratorInput& in, LineBuffer& code) {
     code.Append("");
 }
 
-void AppendFastCounterRoutines(const GeneratorInput& in, LineBuffer& code) {
+void AppendFastCounterRoutines(const GeneratorInput& in, TextLines& code) {
     auto routine = [&](const char* head, const std::string& n) {
         for (const std::string& line :
              {std::string(head), std::string("{"), "if (I_CR" + n + ") CR" + n + "++;",
@@ -106,13 +105,13 @@ void AppendFastCounterRoutines(const GeneratorInput& in, LineBuffer& code) {
     if (in.Project.FastCounter2Avr) routine("interrupt [EXT_INT1] void ext_int1_isr(void)", "2");
 }
 
-void AppendDebugTimerSetup(const GeneratorInput& in, LineBuffer& code) {
+void AppendDebugTimerSetup(const GeneratorInput& in, TextLines& code) {
     if (!in.DebugBuild) return;
     for (const std::string& line : AvrLinkTimerSetup(in.Project.Chip))
         code.Append(line);
 }
 
-void AppendInit(const GeneratorInput& in, LineBuffer& code) {
+void AppendInit(const GeneratorInput& in, TextLines& code) {
     code.Append("void init(void)");
     code.Append("{");
     AppendAvrPortLines(in, code);
@@ -129,7 +128,7 @@ void AppendInit(const GeneratorInput& in, LineBuffer& code) {
     code.Append("");
 }
 
-void AppendMainSetUp(const GeneratorInput& in, LineBuffer& code) {
+void AppendMainSetUp(const GeneratorInput& in, TextLines& code) {
     for (const std::string& line :
          {"//" + in.Text(TabMainProgram), std::string("void main(void)"), std::string("{"),
           std::string("init();"), std::string("#asm(\"sei\")"), std::string(),
@@ -150,7 +149,7 @@ void AppendMainSetUp(const GeneratorInput& in, LineBuffer& code) {
 
 void AppendAvrGrafcetProgram(const GeneratorInput& in, MonitoredTables& tables,
                              GeneratedTexts& out) {
-    LineBuffer& code = out.CodeText;
+    TextLines& code = out.CodeText;
     AppendAvrOutputDefines(in, code);
     AppendAvrInputDefines(in, code);
     AppendDeclarations(in, tables, code);

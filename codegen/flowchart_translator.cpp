@@ -1,6 +1,7 @@
 #include "codegen/flowchart_translator.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "document/columns.h"
@@ -10,9 +11,13 @@
 namespace quorvel {
 namespace {
 
-// The translator compares markers exactly, letter case included.
+// The translator compares markers exactly, letter case included. Most cells
+// differ from a marker in their first character: no call to compare them.
 bool Begins(std::string_view cell, std::string_view marker) {
-    return cell.substr(0, marker.size()) == marker;
+    if (cell.size() < marker.size()) return false;
+    for (std::size_t k = 0; k < marker.size(); ++k)
+        if (cell[k] != marker[k]) return false;
+    return true;
 }
 
 // Blanks are only dropped from the first 60 characters of a built head.
@@ -21,14 +26,14 @@ std::string BlanksOutOfHead(const std::string& head) {
            (head.size() > 60 ? head.substr(60) : std::string());
 }
 
-std::string TrailingCut(std::string_view field) {
+std::string_view TrailingCut(std::string_view field) {
     std::size_t last = field.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(field.substr(0, last + 1));
+    return last == std::string_view::npos ? std::string_view() : field.substr(0, last + 1);
 }
 
 // A procedure offered by its bare name ("CLIGNE") is called with an empty
 // argument list: the name alone would be a statement that calls nothing.
-std::string CallStatement(std::string call) {
+bool IsBareName(std::string_view call) {
     auto nameChar = [](char ch) {
         return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
                ch == '_';
@@ -36,7 +41,19 @@ std::string CallStatement(std::string call) {
     bool bare = !call.empty() && !(call[0] >= '0' && call[0] <= '9');
     for (char ch : call)
         bare = bare && nameChar(ch);
-    return bare ? call + "()" : call;
+    return bare;
+}
+
+// A piece of a line that goes into it without its blanks.
+struct NoBlanks {
+    std::string_view Text;
+};
+
+void Put(TextLines& text, std::string_view piece) {
+    text << piece;
+}
+void Put(TextLines& text, NoBlanks piece) {
+    text.AddWithout(' ', piece.Text);
 }
 
 // A bounded stack: pushing onto a full one or popping an empty one is a
@@ -68,9 +85,12 @@ enum class LoopKind { While = 1, For = 2 };
 
 class PageWalker {
   public:
-    explicit PageWalker(const FlowchartPageRequest& request) : request_(request) {}
+    PageWalker(const FlowchartPageRequest& request, const FlowchartTexts& texts)
+        : request_(request), texts_(texts) {}
 
-    FlowchartPageText Run() {
+    FlowWalkOutcome Run() {
+        const std::size_t code = texts_.Code.Count(), trace = texts_.Trace.Count(),
+                          algorithm = texts_.Algorithm.Count();
         if (FindStart()) {
             while (x_ < Columns() && y_ < Rows() && !stopped_)
                 Iterate();
@@ -79,13 +99,13 @@ class PageWalker {
         }
         if (out_.Error != FlowWalkError::None) {
             // The window empties the whole texts; the page has no lines of its own.
-            out_.Code.clear();
-            out_.Trace.clear();
-            out_.Algorithm.clear();
+            texts_.Code.Truncate(code);
+            texts_.Trace.Truncate(trace);
+            texts_.Algorithm.Truncate(algorithm);
             return out_;
         }
-        out_.Code.push_back("}");
-        out_.Trace.push_back("}");
+        texts_.Code.Append("}");
+        texts_.Trace.Append("}");
         return out_;
     }
 
@@ -122,19 +142,25 @@ class PageWalker {
     void FailHere() { Fail(FlowWalkError::Walk, true); }
 
     // ---- the three texts (nothing more is written once the walk failed) ----
-    void EmitC(const std::string& text) {
+    // Each line is built in place from its pieces.
+    template <typename... Pieces> void EmitC(const Pieces&... pieces) {
         if (stopped_) return;
-        out_.Code.push_back(Blanks(static_cast<std::size_t>(i_)) + text);
-        out_.Trace.push_back(out_.Code.back());
+        TextLines& code = texts_.Code;
+        code.Line(static_cast<std::size_t>(i_));
+        (Put(code, pieces), ...);
+        texts_.Trace.Append(code.Get(code.Count() - 1));
     }
-    void EmitP(const std::string& text) {
+    template <typename... Pieces> void EmitP(const Pieces&... pieces) {
         if (stopped_) return;
-        out_.Algorithm.push_back(Blanks(static_cast<std::size_t>(p_)) + text);
+        texts_.Algorithm.Line(static_cast<std::size_t>(p_));
+        (Put(texts_.Algorithm, pieces), ...);
     }
     void TraceHere() {
         if (!request_.Traces || stopped_) return;
-        out_.Trace.push_back(Blanks(static_cast<std::size_t>(i_)) + "step(" +
-                             std::to_string(256 * y_ + x_) + ");");
+        char number[16];
+        const char* end = std::to_chars(number, number + sizeof number, 256 * y_ + x_).ptr;
+        texts_.Trace.Line(static_cast<std::size_t>(i_))
+            << "step(" << std::string_view(number, static_cast<std::size_t>(end - number)) << ");";
     }
     // Indents only shrink here: below zero the structures do not match.
     void Outdent(int& indent, int by) {
@@ -212,9 +238,9 @@ class PageWalker {
         const std::string& cell = Here();
         if (!Begins(cell, kIfMarker)) return;
         TraceHere();
-        std::string condition = FieldAt(cell, 100, 60);
-        EmitC("if " + condition);
-        EmitP(Word(PseudoIf) + condition);
+        std::string_view condition = FieldView(cell, 100, 60);
+        EmitC("if ", condition);
+        EmitP(Word(PseudoIf), condition);
         p_ += 3;
         i_ += 3;
         EmitC("{");
@@ -240,9 +266,9 @@ class PageWalker {
     void LoopTest() {
         const std::string& cell = Here();
         if (!Begins(cell, kLoopTestPrefix)) return;
-        std::string condition = FieldAt(cell, 100, 60);
-        EmitC("while " + condition);
-        EmitP(Word(PseudoWhile) + condition);
+        std::string_view condition = FieldView(cell, 100, 60);
+        EmitC("while ", condition);
+        EmitP(Word(PseudoWhile), condition);
         p_ += 3;
         PushLoop(LoopKind::While);
         EmitP(Word(PseudoDo));
@@ -258,9 +284,9 @@ class PageWalker {
         const std::string& cell = Here();
         if (!Begins(cell, kFlowActionMarker) || v_ != 1) return;
         for (std::size_t column : {30, 40, 50, 60}) {
-            std::string slot = FieldAt(cell, column, 10);
+            std::string_view slot = FieldView(cell, column, 10);
             if (IsBlankAction(slot)) continue;
-            EmitC(WithoutBlanks(slot) + ";");
+            EmitC(NoBlanks{slot}, ";");
             EmitP(slot);
         }
         TraceHere();
@@ -270,11 +296,12 @@ class PageWalker {
     void Procedure() {
         const std::string& cell = Here();
         if (!Begins(cell, kProcedureMarker) || v_ != 1) return;
-        std::string call = FieldAt(cell, 20, 40);
-        bool delay = FieldAt(cell, 20, 5) == "delay";
+        std::string_view call = FieldView(cell, 20, 40);
+        bool delay = FieldView(cell, 20, 5) == "delay";
         if (delay) TraceHere();
-        EmitC(CallStatement(TrailingCut(call)) + ";");
-        EmitP(Word(PseudoProcedureCall) + call);
+        std::string_view cut = TrailingCut(call);
+        EmitC(cut, IsBareName(cut) ? "();" : ";");
+        EmitP(Word(PseudoProcedureCall), call);
         if (!delay) TraceHere();
         ++y_;
     }
@@ -284,8 +311,8 @@ class PageWalker {
         if (!Begins(cell, "Calcul") || v_ != 1) return;
         for (std::size_t column : {30, 60, 90, 120}) {
             if (ColumnChar(cell, column).value_or(' ') == ' ') continue;
-            std::string statement = WithoutBlanks(FieldAt(cell, column, 30));
-            EmitC(statement + ";");
+            NoBlanks statement{FieldView(cell, column, 30)};
+            EmitC(statement, ";");
             EmitP(statement);
         }
         TraceHere();
@@ -446,7 +473,8 @@ class PageWalker {
     }
 
     const FlowchartPageRequest& request_;
-    FlowchartPageText out_;
+    const FlowchartTexts& texts_;
+    FlowWalkOutcome out_;
     bool stopped_ = false;
     int x_ = 0, y_ = 0;
     int h_ = 1, v_ = 1;
@@ -461,8 +489,19 @@ class PageWalker {
 
 } // namespace
 
+FlowWalkOutcome AppendFlowchartPage(const FlowchartPageRequest& request,
+                                    const FlowchartTexts& texts) {
+    return PageWalker(request, texts).Run();
+}
+
 FlowchartPageText TranslateFlowchartPage(const FlowchartPageRequest& request) {
-    return PageWalker(request).Run();
+    TextLines code, trace, algorithm;
+    FlowchartPageText text;
+    static_cast<FlowWalkOutcome&>(text) = AppendFlowchartPage(request, {code, trace, algorithm});
+    text.Code = code.Lines();
+    text.Trace = trace.Lines();
+    text.Algorithm = algorithm.Lines();
+    return text;
 }
 
 } // namespace quorvel

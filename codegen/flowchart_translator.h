@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/text_lines.h"
 #include "document/language_table.h"
 #include "editor/flow_page.h"
 #include "platform/line_buffer.h"
@@ -30,16 +31,27 @@ enum class FlowWalkError {
     IterationLimit, // the connectors go round in a circuit
 };
 
-struct FlowchartPageText {
-    // The lines of the page's body and the routine's closing brace.
-    std::vector<std::string> Code;      // the C text shown
-    std::vector<std::string> Trace;     // the same with the trace calls
-    std::vector<std::string> Algorithm; // the pseudo-code
+// How the walk of a page ended.
+struct FlowWalkOutcome {
     FlowWalkError Error = FlowWalkError::None;
     // The cell to mark on the page, when the error has one on the page.
     bool Marked = false;
     FlowCell Cell;
     bool ReachedEnd = false; // the walk came to the end symbol
+};
+
+struct FlowchartPageText : FlowWalkOutcome {
+    // The lines of the page's body and the routine's closing brace.
+    std::vector<std::string> Code;      // the C text shown
+    std::vector<std::string> Trace;     // the same with the trace calls
+    std::vector<std::string> Algorithm; // the pseudo-code
+};
+
+// The texts that a walk appends the lines of its page to.
+struct FlowchartTexts {
+    TextLines& Code;
+    TextLines& Trace;
+    TextLines& Algorithm;
 };
 
 // What the window shows of one page that a generation translated, in the
@@ -57,5 +69,8 @@ struct TranslatedPage {
 inline constexpr int kFlowWalkLimit = 500;
 
 FlowchartPageText TranslateFlowchartPage(const FlowchartPageRequest& request);
+// The same lines appended to the texts; none when the walk fails.
+FlowWalkOutcome AppendFlowchartPage(const FlowchartPageRequest& request,
+                                    const FlowchartTexts& texts);
 
 } // namespace quorvel

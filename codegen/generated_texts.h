@@ -6,14 +6,14 @@
 
 #include "codegen/diagnostic.h"
 #include "codegen/flowchart_translator.h"
-#include "platform/line_buffer.h"
+#include "codegen/text_lines.h"
 
 namespace quorvel {
 
 struct GeneratedTexts {
-    LineBuffer CodeText;      // the C program of the C tab; the Grafcet file
-    LineBuffer TraceCodeText; // the flowchart file
-    LineBuffer AlgorithmText;
+    TextLines CodeText;      // the C program of the C tab; the Grafcet file
+    TextLines TraceCodeText; // the flowchart file
+    TextLines AlgorithmText;
     // Faults that stop the generation, told by message.
     std::vector<Diagnostic> Errors;
     // The flowchart pages translated, in order: what the window shows of

@@ -67,9 +67,11 @@ std::string Pieces(const std::vector<std::string>& numbers, const std::string& p
     return pieces;
 }
 
+// The cycle is written the same into either kind of text.
+template <typename Text>
 void LevelActions(const std::vector<std::string>& names,
                   const std::vector<std::vector<std::string>>& numbers, std::size_t levels,
-                  const CycleForms& forms, LineBuffer& code) {
+                  const CycleForms& forms, Text& code) {
     for (std::size_t k = 0; k < levels && k < names.size(); ++k) {
         if (numbers[k].empty()) continue;
         const std::string pieces =
@@ -81,7 +83,7 @@ void LevelActions(const std::vector<std::string>& names,
     }
 }
 
-void ActivationStatements(const StepList& steps, LineBuffer& code) {
+template <typename Text> void ActivationStatements(const StepList& steps, Text& code) {
     for (std::string_view step : steps) {
         std::optional<char> first = ColumnChar(step, 70);
         if (!first || *first == ' ') continue;
@@ -91,9 +93,10 @@ void ActivationStatements(const StepList& steps, LineBuffer& code) {
     }
 }
 
+template <typename Text>
 void PulseActions(const std::vector<std::string>& names,
                   const std::vector<std::vector<std::string>>& numbers, std::size_t levels,
-                  LineBuffer& code) {
+                  Text& code) {
     for (std::size_t k = levels; k < names.size(); ++k) {
         if (numbers[k].empty()) continue;
         const std::string pieces = Pieces(numbers[k], "| X", "");
@@ -194,9 +197,9 @@ class WorkTableBuilder {
 
 // ---- AND divergences and convergences ----
 
-class AndBars {
+template <typename Text> class AndBars {
   public:
-    AndBars(const LineBuffer& document, LineBuffer& code) : page_(document), code_(code) {}
+    AndBars(const LineBuffer& document, Text& code) : page_(document), code_(code) {}
 
     void Emit() {
         for (int x = 0; x < kGrafcetColumns; ++x)
@@ -262,10 +265,10 @@ class AndBars {
     }
 
     GrafcetPage page_;
-    LineBuffer& code_;
+    Text& code_;
 };
 
-void ColumnLinks(const CycleWorkTable& table, LineBuffer& code) {
+template <typename Text> void ColumnLinks(const CycleWorkTable& table, Text& code) {
     for (const auto& column : table)
         for (std::size_t m = 0; m <= 18; ++m) {
             const std::string &from = column[2 * m], &condition = column[2 * m + 1],
@@ -292,7 +295,10 @@ CycleWorkTable BuildCycleWorkTable(const LineBuffer& document) {
     return WorkTableBuilder(document).Build();
 }
 
-void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, LineBuffer& code) {
+namespace {
+
+template <typename Text>
+void TranslateCycle(const GeneratorInput& in, const CycleForms& forms, Text& code) {
     code.Append("while(1)");
     code.Append("   {");
     code.Append(forms.FixedLoopComment ? std::string(kFixedLoopComment)
@@ -314,10 +320,20 @@ void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, Li
     }
     code.Append("");
     code.Append(in.Text(CommentGrafcetEvolution));
-    AndBars(in.Doc(), code).Emit();
+    AndBars<Text>(in.Doc(), code).Emit();
     ColumnLinks(BuildCycleWorkTable(in.Doc()), code);
     code.Append("   };");
     code.Append("}");
+}
+
+} // namespace
+
+void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, TextLines& code) {
+    TranslateCycle(in, forms, code);
+}
+
+void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, LineBuffer& code) {
+    TranslateCycle(in, forms, code);
 }
 
 } // namespace quorvel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codegen/generator_input.h"
+#include "codegen/text_lines.h"
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -34,6 +35,7 @@ CycleWorkTable BuildCycleWorkTable(const LineBuffer& document);
 // Appends the loop, from "while(1)" to the closing brace of main(). The
 // page must have passed CheckGrafcetStructure; a walk that finds no end on
 // the page emits nothing for its bar.
+void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, TextLines& code);
 void TranslateGrafcetCycle(const GeneratorInput& in, const CycleForms& forms, LineBuffer& code);
 
 } // namespace quorvel

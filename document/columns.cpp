@@ -11,9 +11,13 @@ void InsertAtColumn(std::string& line, std::size_t column, std::string_view text
 }
 
 std::string FieldAt(std::string_view line, std::size_t column, std::size_t width) {
+    return std::string(FieldView(line, column, width));
+}
+
+std::string_view FieldView(std::string_view line, std::size_t column, std::size_t width) {
     std::size_t at = column == 0 ? 0 : column - 1;
     if (at >= line.size()) return {};
-    return std::string(line.substr(at, width));
+    return line.substr(at, width);
 }
 
 std::string TypedField(std::string_view line, std::size_t column, std::size_t width) {

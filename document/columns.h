@@ -20,6 +20,8 @@ void InsertAtColumn(std::string& line, std::size_t column, std::string_view text
 // The width characters from the 1-based column, fewer (or none) where the
 // line ends first.
 std::string FieldAt(std::string_view line, std::size_t column, std::size_t width);
+// The same characters in place, for a reader that only copies them out.
+std::string_view FieldView(std::string_view line, std::size_t column, std::size_t width);
 // What was typed into a field: its characters from the column (up to the end
 // of the line when width is 0) without the blanks that pad it on the right.
 // Inserted again at the same column, it rebuilds the line as it was.

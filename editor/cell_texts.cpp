@@ -18,12 +18,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::size_t CellLineIndex(int page, int factor, int c, int r) {
-    std::size_t base = page == 0 ? 50 : 850 + 800 * static_cast<std::size_t>(page);
-    return base + 40 * static_cast<std::size_t>(factor) * static_cast<std::size_t>(c) +
-           static_cast<std::size_t>(r);
-}
-
 std::string FlowCellText(const LineBuffer& document, int page, int factor, int c, int r) {
     if (c < 0 || r < 0 || c >= FlowPageColumns(factor) || r >= FlowPageRows(factor)) return {};
     return document.Get(CellLineIndex(page, factor, c, r));

@@ -27,7 +27,11 @@ inline int FlowPageColumns(int factor) {
 inline int FlowPageRows(int factor) {
     return 40 * factor;
 }
-std::size_t CellLineIndex(int page, int factor, int c, int r);
+inline std::size_t CellLineIndex(int page, int factor, int c, int r) {
+    std::size_t base = page == 0 ? 50 : 850 + 800 * static_cast<std::size_t>(page);
+    return base + 40 * static_cast<std::size_t>(factor) * static_cast<std::size_t>(c) +
+           static_cast<std::size_t>(r);
+}
 
 // The text of flowchart cell (c, r) of the page; a position outside the page
 // reads as an empty cell.

@@ -2,9 +2,9 @@
 
 namespace quorvel {
 
-const std::string& LineBuffer::Get(std::size_t index) const {
+const std::string& LineBuffer::Empty() {
     static const std::string empty;
-    return index < lines_.size() ? lines_[index] : empty;
+    return empty;
 }
 
 void LineBuffer::Set(std::size_t index, std::string text) {

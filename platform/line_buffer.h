@@ -12,7 +12,9 @@ namespace quorvel {
 class LineBuffer {
   public:
     std::size_t Count() const { return lines_.size(); }
-    const std::string& Get(std::size_t index) const;
+    const std::string& Get(std::size_t index) const {
+        return index < lines_.size() ? lines_[index] : Empty();
+    }
     void Set(std::size_t index, std::string text);
     void Append(std::string text) {
         lines_.push_back(std::move(text));
@@ -34,6 +36,8 @@ class LineBuffer {
     bool operator==(const LineBuffer& other) const { return lines_ == other.lines_; }
 
   private:
+    static const std::string& Empty();
+
     std::vector<std::string> lines_;
     unsigned long revision_ = 0;
 };

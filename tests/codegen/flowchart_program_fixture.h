@@ -63,8 +63,8 @@ inline std::string ActionCell(std::string a, std::string b = "", std::string c =
 
 struct FlowchartFileResult : GeneratedTexts {
     MonitoredTables Tables;
-    const std::vector<std::string>& Code() const { return CodeText.Lines(); }
-    const std::vector<std::string>& Trace() const { return TraceCodeText.Lines(); }
+    std::vector<std::string> Code() const { return CodeText.Lines(); }
+    std::vector<std::string> Trace() const { return TraceCodeText.Lines(); }
 };
 
 // The whole AVR file of the project.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codegen/text_lines.h"
 #include "platform/line_buffer.h"
 
 namespace quorvel {
@@ -17,8 +18,7 @@ inline std::string GoldenPath(const std::string& name) {
     return std::string(QUORVEL_SOURCE_DIR) + "/tests/codegen/golden/" + name;
 }
 
-inline void ExpectGolden(const std::string& name, const LineBuffer& text) {
-    const std::string bytes = text.ToText();
+inline void ExpectGoldenBytes(const std::string& name, const std::string& bytes) {
     const std::string path = GoldenPath(name);
     if (std::getenv("QUORVEL_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -29,6 +29,13 @@ inline void ExpectGolden(const std::string& name, const LineBuffer& text) {
     std::stringstream expected;
     expected << file.rdbuf();
     EXPECT_EQ(expected.str(), bytes) << "differs from " << path;
+}
+
+inline void ExpectGolden(const std::string& name, const LineBuffer& text) {
+    ExpectGoldenBytes(name, text.ToText());
+}
+inline void ExpectGolden(const std::string& name, const TextLines& text) {
+    ExpectGoldenBytes(name, text.ToText());
 }
 
 } // namespace quorvel
