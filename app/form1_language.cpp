@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "document/interface_texts.h"
 #include "document/settings_file.h"
+#include "document/text_files.h"
 
 namespace quorvel {
 namespace {
@@ -41,6 +42,7 @@ void TForm1::SetLanguage(Language language) {
                              ProgrammerLanguage(language), false);
     ApplyInterfaceTexts(services().app, language);
     Texts.Apply(language);
+    OpenDialog1.UnsavableNameText = SaveDialog1.UnsavableNameText = UnsavableFileNameText(language);
     services().host.UseToolkitLanguage(ToolkitLanguageCode(language));
 }
 

@@ -50,6 +50,18 @@ std::string IncompleteUndoSnapshotReason(Language language) {
     }
 }
 
+std::string UnsavableFileNameText(Language language) {
+    switch (language) {
+    case Language::English:
+        return "This file name holds characters that QUORVEL cannot store: ";
+    case Language::Spanish:
+        return "Este nombre de archivo contiene caracteres que QUORVEL no sabe guardar: ";
+    default:
+        return "Ce nom de fichier contient des caract\xe8res que QUORVEL ne sait pas "
+               "enregistrer : ";
+    }
+}
+
 std::string FileWriteFailedText(Language language, const std::string& path,
                                 const std::string& systemReason) {
     const std::string reason = SystemReasonText(language, systemReason);

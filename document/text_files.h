@@ -35,6 +35,9 @@ std::string ForeignFileNameReason(Language language);
 // The reason given for a file whose name is not text in the system's
 // encoding.
 std::string UndecodableFileNameReason(Language language);
+// Said of a name chosen in a file dialog that the program's texts cannot
+// hold, before the name.
+std::string UnsavableFileNameText(Language language);
 // The reason given for an undo snapshot with fewer lines than the project:
 // restoring it would drop the end of the project.
 std::string IncompleteUndoSnapshotReason(Language language);

@@ -216,6 +216,7 @@ bool FileDialog::Execute() {
     request.FileName = FileName;
     request.InitialFolder = InitialDir;
     request.ChangeCurrentFolder = !NoChangeDir;
+    request.UnsavableNameText = UnsavableNameText;
     auto choice = Owner()->services().dialogs.FileDialog(request);
     if (!choice) return false;
     FileName = *choice;

@@ -308,7 +308,8 @@ class FileDialog : public Control {
     bool HideReadOnly = false;
     bool EnableSizing = false;
     bool NoChangeDir = false;
-    std::string InitialDir; // where the dialog opens when FileName names no folder
+    std::string InitialDir;        // where the dialog opens when FileName names no folder
+    std::string UnsavableNameText; // in the interface language
     // Shows the dialog; true with FileName set to the choice.
     bool Execute();
 };

@@ -17,6 +17,9 @@ struct FileDialogRequest {
     std::string FileName;      // proposed name, shown in the dialog
     std::string InitialFolder; // where it opens when FileName names no folder
     bool ChangeCurrentFolder = true;
+    // Said, before the name, of a chosen name that the program's texts cannot
+    // hold; the dialogs have a French text of their own when it is empty.
+    std::string UnsavableNameText;
 };
 
 class Dialogs {

@@ -77,10 +77,12 @@ std::optional<std::string> QtDialogs::FileDialog(const FileDialogRequest& reques
     if (path.isEmpty()) return std::nullopt;
     auto exact = Utf8ToCp1252Exact(path.toStdString());
     if (!exact) {
-        MessageBox("Ce nom de fichier contient des caract\xe8res que QUORVEL ne sait pas "
-                   "enregistrer : " +
-                       Utf8ToCp1252(path.toStdString()),
-                   "QUORVEL", MsgIcon::Error, MsgButtons::Ok);
+        const std::string said = request.UnsavableNameText.empty()
+                                     ? "Ce nom de fichier contient des caract\xe8res que QUORVEL "
+                                       "ne sait pas enregistrer : "
+                                     : request.UnsavableNameText;
+        MessageBox(said + Utf8ToCp1252(path.toStdString()), "QUORVEL", MsgIcon::Error,
+                   MsgButtons::Ok);
         return std::nullopt;
     }
     if (request.ChangeCurrentFolder) QDir::setCurrent(QFileInfo(path).absolutePath());

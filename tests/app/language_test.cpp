@@ -75,6 +75,9 @@ TEST(Language, WithTheEnglishWordTheMainWindowIsEnglishAfterStartUp) {
     f.fake.dialogs.FileChoices.push_back("/w/p.gro");
     form.Enregistrersous1Click();
     EXPECT_EQ(f.fake.dialogs.Messages.back().Text.rfind("Cannot write the file", 0), 0u);
+    // A name the dialog cannot hand back is refused in the language too.
+    EXPECT_EQ(f.fake.dialogs.FileRequests.back().UnsavableNameText,
+              "This file name holds characters that QUORVEL cannot store: ");
 }
 
 TEST(Language, TheWordSpeltInUtf8IsTheSameWord) {
