@@ -274,8 +274,11 @@ QKeySequence ShortcutOf(const std::string& text) {
 namespace {
 
 ControlState StateOf(const Control& c) {
-    ControlState s{c.Left,        c.Top,    c.Width,   c.Height, c.Visible, c.Enabled,   c.ShowHint,
-                   c.ParentColor, c.Cursor, c.Caption, c.Hint,   c.Font,    c.ColorValue};
+    ControlState s;
+    s.left = c.Left, s.top = c.Top, s.width = c.Width, s.height = c.Height;
+    s.visible = c.Visible, s.enabled = c.Enabled, s.showHint = c.ShowHint;
+    s.parentColor = c.ParentColor, s.cursor = c.Cursor;
+    s.caption = c.Caption, s.hint = c.Hint, s.font = c.Font, s.colour = c.ColorValue;
     switch (c.Kind()) {
     case ControlKind::Label:
         s.flag = static_cast<const Label&>(c).HandCursor;

@@ -154,8 +154,9 @@ TEST_P(RandomProjectsTest, TakeRandomToolsAndClicksWithoutHarm) {
         for (int action = 0; action < 25; ++action) {
             Control* button = buttons[static_cast<std::size_t>(
                 dice.Between(0, static_cast<int>(buttons.size()) - 1))];
-            if (dice.Chance(30) && button->Visible && button->Enabled)
+            if (dice.Chance(30) && button->Visible && button->Enabled) {
                 ASSERT_NO_THROW(button->UserClick()) << button->Name() << " round " << round;
+            }
             const int x = dice.Between(-5, page.Canvas.Width() + 5),
                       y = dice.Between(-5, page.Canvas.Height() + 5);
             const MouseButton which = dice.Chance(80) ? MouseButton::Left : MouseButton::Right;

@@ -92,9 +92,11 @@ TEST(Configuration, StoreLoadStoreGivesTheSameLines) {
         std::vector<std::string> again = ConfigurationLines(b.ProjectDocument);
         // The fixed-width fields come back padded and are stored as they
         // stand, padding included: row 32 and RA4, the variable slots.
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            if (i < 32 || i > 38)
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            if (i < 32 || i > 38) {
                 EXPECT_EQ(again[i], stored[i]) << "line " << (i <= 47 ? i : i - 48 + 1000);
+            }
+        }
         EXPECT_EQ(again[32], "S MOTEUR" + Blanks(1) + "E CAPT  " + Blanks(26));
         std::vector<FieldError> errors;
         LoadedConfiguration was = ParseConfigurationLines(a.ProjectDocument, errors);
