@@ -224,32 +224,67 @@ class FlowchartWriter {
 
     // What the interrupt routines read or write is volatile, so that they
     // and the main program see each other's changes: of the declared
-    // variables, those their pages name and, in a debug build, those the
-    // link sends. The views are of the declared names.
+    // variables, those their pages name, those of the user routines that
+    // the pages call (and that these call in turn) and, in a debug build,
+    // those the link sends. The views are of the declared names.
     template <typename Declared> NameSet SharedNames(const Declared& declared) const {
         NameSet names;
-        // Most names a page uses are no variable's: their first letter or
-        // their length tells so without hashing them.
+        // Most names a page uses are no variable's or routine's: their
+        // first letter or their length tells so without hashing them.
         std::array<bool, 256> firsts{};
         std::size_t longest = 0;
+        auto know = [&](std::string_view name) {
+            firsts[static_cast<unsigned char>(name[0])] = true;
+            longest = std::max(longest, name.size());
+        };
         for (const auto& ofType : declared)
             for (const std::string& name : ofType) {
                 names.insert(name);
-                firsts[static_cast<unsigned char>(name[0])] = true;
-                longest = std::max(longest, name.size());
+                know(name);
+            }
+        // The user routines written into the file, by name, each followed
+        // once.
+        std::vector<std::size_t> routines, toScan;
+        for (std::size_t j = 0; j < in_.Project.Routines.size(); ++j)
+            if (AvrRoutineInUse(in_, j)) {
+                routines.push_back(j);
+                know(in_.Project.Routines[j].Name);
             }
         NameSet shared;
         auto share = [&](std::string_view name) {
             if (name.size() > longest || !firsts[static_cast<unsigned char>(name[0])]) return;
             auto found = names.find(name);
-            if (found != names.end()) shared.insert(*found);
+            if (found != names.end())
+                shared.insert(*found);
+            else if (!routines.empty())
+                Follow(name, routines, toScan);
         };
         for (const PageWalk& walked : interruptTexts_)
             walked.Code.ForEachLine([&](std::string_view line) { ForEachNameUsed(line, share); });
+        while (!toScan.empty()) {
+            const std::size_t routine = toScan.back();
+            toScan.pop_back();
+            for (const std::string& line : AvrRoutineBody(in_, routine))
+                ForEachNameUsed(line, share);
+        }
         if (in_.DebugBuild)
             for (const std::string& name : tables_.Names())
                 share(name);
         return shared;
+    }
+
+    static constexpr std::size_t kNoRoutine = static_cast<std::size_t>(-1);
+
+    // Moves the routine of that name, if it is one of `routines` not yet
+    // followed, to `toScan`. Out of line, so as to keep the name scan's
+    // loop as tight as without routines.
+    [[gnu::noinline]] void Follow(std::string_view name, std::vector<std::size_t>& routines,
+                                  std::vector<std::size_t>& toScan) const {
+        for (std::size_t& j : routines)
+            if (j != kNoRoutine && in_.Project.Routines[j].Name == name) {
+                toScan.push_back(j);
+                j = kNoRoutine;
+            }
     }
 
     bool InterruptRoutines() {

@@ -163,6 +163,29 @@ TEST(AvrFlowchartProgram, TheVariablesThatInterruptRoutinesShareAreVolatile) {
     }
 }
 
+// So is what the user routines that an interrupt page calls use, and what
+// the routines these call use, a routine that calls itself included; a
+// routine that only the main page calls shares nothing.
+TEST(AvrFlowchartProgram, TheVariablesOfTheRoutinesAnInterruptPageCallsAreVolatile) {
+    FlowchartProject p("ATmega16");
+    p.Variables(1, {"n", "pas", "m", "k"}).On(Option::Int0, {1});
+    p.config.RoutineNames[0] = "DOUBLE";
+    p.config.RoutineBodies[0] = {"unsigned char DOUBLE(unsigned char x)", "{",
+                                 "return x ? pas+DOUBLE(x-1) : 0;", "}"};
+    p.config.RoutineNames[3] = "COMPTE";
+    p.config.RoutineBodies[3] = {"void COMPTE(void)", "{", "n=DOUBLE(n);", "}"};
+    p.config.RoutineNames[4] = "AUTRE";
+    p.config.RoutineBodies[4] = {"void AUTRE(void)", "{", "k=k+1;", "}"};
+    p.Sequence({CalculationText({"m=n+pas", "", "", ""}), ProcedureText("AUTRE")});
+    p.Sequence({ProcedureText("COMPTE")}, 2);
+    FlowchartFileResult file = FlowchartFile(p);
+    for (const Lines& text : {file.Code(), file.Trace()}) {
+        const std::size_t first = IndexOf(text, "unsigned char m,k;");
+        EXPECT_EQ(Slice(text, first, 2),
+                  (Lines{"unsigned char m,k;", "volatile unsigned char n,pas;"}));
+    }
+}
+
 TEST(AvrFlowchartProgram, InterruptPagesCountTheirTabs) {
     FlowchartProject p("ATmega16");
     p.On(Option::Timer0).On(Option::Rs232, {4});

@@ -142,17 +142,38 @@ TEST(AvrFlowchartRun, TheTimer0PageRunsOnEachOverflow) {
     EXPECT_EQ(run.sim->Variable("ticks", 2), 10u);
 }
 
-// The loop sees the count change only when it reads, at every test, the
-// variable that the routine writes.
-TEST(AvrFlowchartRun, TheMainPageSeesAVariableThatAnInterruptPageChanges) {
+// The main page waits while ticks<5, then lights the LED on PB0.
+FlowchartProject WaitingForFiveTicks() {
     FlowchartProject p = CountingOnTimer0("ticks<5", "((ticks<5))", {ActionCell("LED=1")});
     p.Output(9, "LED");
+    return p;
+}
+
+// The loop is left after the fifth overflow, not before.
+void ExpectTheLoopLeftAfterFiveOverflows(FlowchartProject& p) {
     BuiltProgram run = Simulated(p);
     ASSERT_TRUE(run.sim && run.sim->Ok());
     ASSERT_TRUE(run.sim->RunMicroseconds(12000));
     EXPECT_FALSE(run.sim->Output('B', 0)) << "three overflows so far";
     ASSERT_TRUE(run.sim->RunMicroseconds(20000));
     EXPECT_TRUE(run.sim->Output('B', 0)) << "the loop is left after five";
+}
+
+// The loop sees the count change only when it reads, at every test, the
+// variable that the routine writes.
+TEST(AvrFlowchartRun, TheMainPageSeesAVariableThatAnInterruptPageChanges) {
+    FlowchartProject p = WaitingForFiveTicks();
+    ExpectTheLoopLeftAfterFiveOverflows(p);
+}
+
+// The same, with the count kept by a user procedure that the Timer0 page
+// calls.
+TEST(AvrFlowchartRun, TheMainPageSeesAVariableThatAProcedureCalledByAnInterruptPageChanges) {
+    FlowchartProject p = WaitingForFiveTicks();
+    p.config.RoutineNames[3] = "COMPTE";
+    p.config.RoutineBodies[3] = {"void COMPTE(void)", "{", "ticks=ticks+1;", "}"};
+    p.Sequence({ProcedureText("COMPTE")}, 1);
+    ExpectTheLoopLeftAfterFiveOverflows(p);
 }
 
 } // namespace
