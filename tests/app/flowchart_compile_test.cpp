@@ -51,6 +51,23 @@ struct FlowchartCompileTest : ::testing::Test {
         f.fake.dialogs.Messages.clear();
         form.SpeedButton6.UserClick();
     }
+    // A walk error: the message, the marker on the cell of the page shown,
+    // nothing written and nothing to print or transfer.
+    void ExpectStoppedOn(FlowCell cell, TabRole role, const std::string& marker) {
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Erreur Compilation"});
+        EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
+        EXPECT_EQ(form.CodeText.Count(), 0u);
+        EXPECT_EQ(form.TraceCodeText.Count(), 0u);
+        EXPECT_EQ(form.AlgorithmText.Count(), 0u);
+        EXPECT_EQ(form.SelectedPageTab().Role, role);
+        const int w = form.FlowCellWidth, h = form.FlowCellHeight;
+        EXPECT_EQ(form.Image22.Canvas.Pixel(cell.Col * w + w / 2, cell.Row * h + h / 2),
+                  form.Image29.Canvas.Pixel(49, 37))
+            << "the marker stands on " << marker;
+        EXPECT_FALSE(form.ImprimerSchmatisation1.Enabled);
+        form.Timer1Timer();
+        EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const ShownMessage& m : f.fake.dialogs.Messages)
@@ -83,20 +100,9 @@ TEST_F(FlowchartCompileTest, AnOpenPathShowsItsCellAndWritesNothing) {
         Lines lines = DrawnFlowchart();
         lines.push_back({CellLineIndex(k.page, 1, 0, 2), ""}); // the path ends in nothing
         Compile(lines);
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Erreur Compilation"}) << k.page;
-        EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
-        EXPECT_EQ(form.CodeText.Count(), 0u);
-        EXPECT_EQ(form.TraceCodeText.Count(), 0u);
-        EXPECT_EQ(form.AlgorithmText.Count(), 0u);
-        EXPECT_EQ(form.SelectedPageTab().Role, k.role);
+        SCOPED_TRACE(k.page);
+        ExpectStoppedOn({0, 2}, k.role, "the empty cell");
         EXPECT_EQ(form.CurrentFlowPage, k.page);
-        const int w = form.FlowCellWidth, h = form.FlowCellHeight;
-        EXPECT_EQ(form.Image22.Canvas.Pixel(w / 2, 2 * h + h / 2),
-                  form.Image29.Canvas.Pixel(49, 37))
-            << "the marker stands on the empty cell";
-        EXPECT_FALSE(form.ImprimerSchmatisation1.Enabled);
-        form.Timer1Timer();
-        EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
     }
 }
 
@@ -111,18 +117,7 @@ TEST_F(FlowchartCompileTest, AStructureOpenAtTheEndShowsItsSymbolAndWritesNothin
     for (const auto& [cell, text] : cells)
         lines.push_back({CellLineIndex(0, 1, cell.Col, cell.Row), text});
     Compile(lines);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Erreur Compilation"});
-    EXPECT_EQ(f.File("/q/projet.c"), "last good file\r\n");
-    EXPECT_EQ(form.CodeText.Count(), 0u);
-    EXPECT_EQ(form.TraceCodeText.Count(), 0u);
-    EXPECT_EQ(form.AlgorithmText.Count(), 0u);
-    EXPECT_EQ(form.SelectedPageTab().Role, TabRole::MainPage);
-    const int w = form.FlowCellWidth, h = form.FlowCellHeight;
-    EXPECT_EQ(form.Image22.Canvas.Pixel(w / 2, h + h / 2), form.Image29.Canvas.Pixel(49, 37))
-        << "the marker stands on the conditional";
-    EXPECT_FALSE(form.ImprimerSchmatisation1.Enabled);
-    form.Timer1Timer();
-    EXPECT_FALSE(form.BitBtn1.Enabled) << "nothing to transfer";
+    ExpectStoppedOn({0, 1}, TabRole::MainPage, "the conditional");
 }
 
 // A file may hold a peripheral on a port its chip lacks, which the
