@@ -4,7 +4,9 @@
 #include "toolchain/pic_tool_chain.h"
 
 namespace quorvel {
+namespace {
 
+// Why a program did not start, without the program's name.
 std::string StartFailureReason(Language language, const StartFailure& failure) {
     const std::string folder = "\"" + failure.Folder + "\"";
     switch (failure.Why) {
@@ -44,6 +46,8 @@ std::string StartFailureReason(Language language, const StartFailure& failure) {
     }
     return {};
 }
+
+} // namespace
 
 std::string ProgramNotStartedText(Language language, const StartFailure& failure) {
     const std::string program = "\"" + failure.Program + "\"";

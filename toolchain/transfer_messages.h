@@ -8,8 +8,7 @@
 
 namespace quorvel {
 
-// Why a program did not start, without the program's name.
-std::string StartFailureReason(Language language, const StartFailure& failure);
+// The program, named, and why it did not start.
 std::string ProgramNotStartedText(Language language, const StartFailure& failure);
 // A tool that ended with a failure status in its first seconds.
 std::string ToolFailedText(Language language, const ToolFailure& failure);

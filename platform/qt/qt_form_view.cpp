@@ -430,7 +430,7 @@ void FormView::ShowPopup(PopupMenu& popup, QWidget* at, int x, int y) {
         action->setEnabled(item->Enabled);
         items[action] = item;
     }
-    QAction* chosen = menu.exec(at->mapToGlobal(QPoint(x, y)));
+    QAction* chosen = host_.RunModalLoop([&] { return menu.exec(at->mapToGlobal(QPoint(x, y))); });
     if (auto it = items.find(chosen); it != items.end())
         host_.Dispatch([item = it->second] { item->UserClick(); });
 }

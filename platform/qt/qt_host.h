@@ -53,10 +53,10 @@ class QtHost : public QObject, public Host {
     bool Syncing() const { return syncing_; }
     void SyncAll();
 
-    // Runs a modal loop (a dialog, a message box, a file dialog) from inside
-    // a reaction: the widgets show what the models hold before it opens, and
-    // every timer tick while it is up brings them up to date as at the top
-    // level.
+    // Runs a modal loop (a dialog, a message box, a file dialog, a popup
+    // menu) from inside a reaction: the widgets show what the models hold
+    // before it opens, and every timer tick while it is up brings them up to
+    // date as at the top level.
     template <class F> auto RunModalLoop(F&& loop) {
         struct Restore {
             int& depth;
