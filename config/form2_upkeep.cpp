@@ -12,6 +12,7 @@
 #include "config/chip_table.h"
 #include "config/form2.h"
 #include "config/form5.h"
+#include "config/peripheral_ports.h"
 
 namespace quorvel {
 namespace {
@@ -19,9 +20,8 @@ namespace {
 constexpr PinDirection kIn = PinDirection::Input;
 constexpr PinDirection kOut = PinDirection::Output;
 
-// The bits of its port that the LCD takes, and the names it writes there.
-constexpr int kLcdBits[7] = {0, 1, 2, 4, 5, 6, 7};
-constexpr const char* kLcdNames[7] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7"};
+// The names the LCD writes on the bits it takes.
+constexpr const char* kLcdNames[kLcdBits.size()] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7"};
 // The names the keypad writes on bits 0 to 7 of its port: the columns it
 // drives, then the lines it reads.
 constexpr const char* kKeypadNames[8] = {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3", "Y4"};
@@ -179,7 +179,7 @@ void TForm2::UpkeepLcd(TForm5& p, bool dialogActive) {
     }
     int port = p.ComboBox5.ItemIndex() - 1;
     if (port < 0 || port > 3) return;
-    for (int i = 0; i < 7; ++i)
+    for (std::size_t i = 0; i < kLcdBits.size(); ++i)
         Row(port, kLcdBits[i]).Reserve(kOut, kLcdNames[i]);
 }
 
