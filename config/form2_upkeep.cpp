@@ -5,11 +5,14 @@
 // overwrite what an earlier one wrote. The sensor and motor rows of the
 // robot board are ordinary rows here: the robot-board dialog writes their
 // mnemonics and the upkeep neither locks nor releases them.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "config/chip_table.h"
 #include "config/form2.h"
 #include "config/form5.h"
+#include "config/peripheral_ports.h"
 
 namespace quorvel {
 namespace {
@@ -17,14 +20,17 @@ namespace {
 constexpr PinDirection kIn = PinDirection::Input;
 constexpr PinDirection kOut = PinDirection::Output;
 
-// The names the LCD and the keypad write; their rows keep these and their
-// locks until the peripherals dialog or a flowchart load frees them.
+// The names the LCD writes on the bits it takes.
+constexpr const char* kLcdNames[kLcdBits.size()] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7"};
+// The names the keypad writes on bits 0 to 7 of its port: the columns it
+// drives, then the lines it reads.
+constexpr const char* kKeypadNames[8] = {"X1", "X2", "X3", "X4", "Y1", "Y2", "Y3", "Y4"};
+
+// The rows of the LCD and the keypad keep their names and their locks until
+// the peripherals dialog or a flowchart load frees them.
 bool HeldByLcdOrKeypad(const std::string& text) {
-    static const char* const kNames[] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7", "X1",
-                                         "X2",  "X3",  "X4", "Y1",  "Y2",  "Y3",  "Y4"};
-    for (const char* name : kNames)
-        if (text == name) return true;
-    return false;
+    return std::ranges::find(kLcdNames, text) != std::end(kLcdNames) ||
+           std::ranges::find(kKeypadNames, text) != std::end(kKeypadNames);
 }
 
 // A PWM output gives its row back; a row the LCD or the keypad holds stays theirs.
@@ -164,36 +170,32 @@ void TForm2::UpkeepSerial(TForm5& p, const ChipInfo* chip, const std::string& fa
 
 void TForm2::UpkeepLcd(TForm5& p, bool dialogActive) {
     if (!p.CheckBox8.Checked()) return;
-    static const int kBits[7] = {0, 1, 2, 4, 5, 6, 7};
-    static const char* const kNames[7] = {"RS2", "RD2", "EN", "DB4", "DB5", "DB6", "DB7"};
     if (dialogActive) {
         for (int port = 0; port < 4; ++port)
-            if (Row(port, 0).Text() == "RS2")
-                for (int bit : kBits)
+            if (Row(port, 0).Text() == kLcdNames[0])
+                for (int bit : kLcdBits)
                     Row(port, bit).Release();
         return;
     }
     int port = p.ComboBox5.ItemIndex() - 1;
     if (port < 0 || port > 3) return;
-    for (int i = 0; i < 7; ++i)
-        Row(port, kBits[i]).Reserve(kOut, kNames[i]);
+    for (std::size_t i = 0; i < kLcdBits.size(); ++i)
+        Row(port, kLcdBits[i]).Reserve(kOut, kLcdNames[i]);
 }
 
 void TForm2::UpkeepKeypad(TForm5& p, bool dialogActive) {
     if (!p.CheckBox10.Checked()) return;
     if (dialogActive) {
         for (int port = 0; port < 4; ++port)
-            if (Row(port, 0).Text() == "X1")
+            if (Row(port, 0).Text() == kKeypadNames[0])
                 for (int bit = 0; bit < 8; ++bit)
                     Row(port, bit).Release();
         return;
     }
     int port = p.ComboBox14.ItemIndex() - 1;
     if (port < 0 || port > 3) return;
-    for (int bit = 0; bit < 4; ++bit)
-        Row(port, bit).Reserve(kOut, "X" + std::to_string(bit + 1));
-    for (int bit = 4; bit < 8; ++bit)
-        Row(port, bit).Reserve(kIn, "Y" + std::to_string(bit - 3));
+    for (int bit = 0; bit < 8; ++bit)
+        Row(port, bit).Reserve(bit < 4 ? kOut : kIn, kKeypadNames[bit]);
 }
 
 void TForm2::LockAnalogueRows() {

@@ -92,7 +92,8 @@ std::string ScatteredPortAMessage(const std::string& pins, const std::string& na
 std::vector<PortPeripheral> PortPeripherals(const TForm5& p) {
     std::vector<PortPeripheral> used;
     if (p.CheckBox8.Checked() && PortOf(p.ComboBox5) >= 0)
-        used.push_back({p.CheckBox8.Caption, PortOf(p.ComboBox5), {0, 1, 2, 4, 5, 6, 7}, true});
+        used.push_back(
+            {p.CheckBox8.Caption, PortOf(p.ComboBox5), {kLcdBits.begin(), kLcdBits.end()}, true});
     if (p.CheckBox10.Checked() && PortOf(p.ComboBox14) >= 0)
         used.push_back(
             {p.CheckBox10.Caption, PortOf(p.ComboBox14), {0, 1, 2, 3, 4, 5, 6, 7}, true});

@@ -3,6 +3,7 @@
 // and the ways such a choice cannot be built: pins the chip does not have,
 // port A pins that the routines do not drive, and pins that the analogue
 // inputs already use.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace quorvel {
 
 class TForm2;
 class TForm5;
+
+// The bits of its port that the LCD takes: RS, RD and EN, then DB4 to DB7.
+inline constexpr std::array<int, 7> kLcdBits = {0, 1, 2, 4, 5, 6, 7};
 
 // A peripheral checked in the dialog with its port chosen.
 struct PortPeripheral {

@@ -152,16 +152,17 @@ std::string OutOfRangeFieldsText(Language language, const std::vector<RangeError
 }
 
 std::string UnknownChipText(Language language, const std::string& name, const std::string& kept) {
+    const std::string choice = kept.empty() ? std::string() : "\"" + kept + "\" ";
     switch (language) {
     case Language::English:
-        return "Unknown microcontroller \"" + name + "\": the choice " +
-               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "stays as it was.";
+        return "Unknown microcontroller \"" + name + "\": the choice " + choice +
+               "stays as it was.";
     case Language::Spanish:
-        return "Microcontrolador desconocido \"" + name + "\": la elecci\xf3n " +
-               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "queda como estaba.";
+        return "Microcontrolador desconocido \"" + name + "\": la elecci\xf3n " + choice +
+               "queda como estaba.";
     default:
-        return "Microcontr\xf4leur inconnu \"" + name + "\" : le choix " +
-               (kept.empty() ? std::string() : "\"" + kept + "\" ") + "reste tel qu'il \xe9tait.";
+        return "Microcontr\xf4leur inconnu \"" + name + "\" : le choix " + choice +
+               "reste tel qu'il \xe9tait.";
     }
 }
 
