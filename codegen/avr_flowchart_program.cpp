@@ -305,8 +305,9 @@ class FlowchartWriter {
         return true;
     }
 
+    // The reload is within 0-255: AvrFlowchartRefusal refuses any other.
     std::string Timer0ReloadLine() const {
-        return " TCNT0 = 0x" + Hex2(static_cast<unsigned>(p_.Timer0Reload & 0xFF)) + ";";
+        return " TCNT0 = 0x" + Hex2(static_cast<unsigned>(p_.Timer0Reload)) + ";";
     }
 
     // An interrupt page walked into texts of its own, kept until its routine
