@@ -1,6 +1,7 @@
 #pragma once
-// Whole-file access. Paths are Windows-1252 texts, as the rest of the core
-// holds them. Writes are atomic: a crash or a full disk leaves the old file.
+// Whole-file access. Paths, and the reasons of failures, are Windows-1252
+// texts, as the rest of the core holds them. Writes are atomic: a crash or a
+// full disk leaves the old file.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -22,8 +22,10 @@ std::string Native(const std::string& path) {
     return Cp1252ToUtf8(path);
 }
 
-std::string Reason() {
-    return std::strerror(errno);
+// The system's words for a failure, in the core's encoding: they follow the
+// locale, in UTF-8, and reach the user's messages as core text.
+std::string Reason(int number = errno) {
+    return Utf8ToCp1252(std::strerror(number));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -152,7 +154,7 @@ std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::st
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        error = std::strerror(EISDIR);
+        error = Reason(EISDIR);
         return std::nullopt;
     }
     std::string bytes;
@@ -175,7 +177,7 @@ std::optional<std::string> ReadNativeFile(const std::string& nativePath, std::st
 bool WriteNativeFileAtomic(const std::string& path, std::string_view bytes, std::string& error) {
     const std::optional<std::string> target = FinalTarget(path);
     if (!target) {
-        error = std::strerror(ELOOP);
+        error = Reason(ELOOP);
         return false;
     }
     const std::string& nativePath = *target;
@@ -185,7 +187,7 @@ bool WriteNativeFileAtomic(const std::string& path, std::string_view bytes, std:
         // The rename would replace a file that the user may not write; the
         // user who made it read-only meant to keep it.
         if (int refusal = WriteRefusal(nativePath, old)) {
-            error = std::strerror(refusal);
+            error = Reason(refusal);
             return false;
         }
         mode = old.st_mode & 07777;
