@@ -124,7 +124,9 @@ bool TForm1::LoadDirectoryPaths() {
 
 // The path of settings line 0, read afresh. A file not written leaves
 // nothing to transfer, as after any other failure: the texts are emptied
-// before the message, so that the window under it already says so.
+// before the message about the C file, so that the window under it already
+// says so (a settings file that cannot be read is reported by its reading,
+// before).
 bool TForm1::SaveCFile(const LineBuffer& text) {
     if (!LoadDirectoryPaths()) {
         ClearGeneratedTexts();
